@@ -1,0 +1,467 @@
+// Plain C++ models of the old platform's controls. Geometry is in twips,
+// colours are the old colour numbers (&H00BBGGRR, system colours
+// &H800000nn), texts are code page 1250 bytes. Events are raised
+// synchronously by the setters, as the old platform did: setting a grid's Row
+// or Col raises RowColChange, a text box's Text raises Change, a list's index,
+// a check box's or an option's value raises Click.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+using Colour = uint32_t;
+
+namespace colour {
+constexpr Colour WindowBackground = 0x80000005;  // system window colour
+constexpr Colour WindowText = 0x80000008;
+constexpr Colour ButtonFace = 0x8000000F;
+constexpr Colour ButtonText = 0x80000012;
+constexpr Colour Highlight = 0x8000000D;
+constexpr Colour White = 0x00FFFFFF;
+constexpr Colour Black = 0x00000000;
+}  // namespace colour
+
+// Old virtual-key codes carried by KeyDown/KeyUp.
+namespace vk {
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Escape = 27, Space = 32,
+              PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
+              Down = 40, Insert = 45, Delete = 46;
+}
+
+// Mouse buttons as the old platform numbered them.
+namespace mouse {
+constexpr int Left = 1, Right = 2, Middle = 4;
+}
+
+// Mouse pointer shapes.
+namespace pointer {
+constexpr int Default = 0, Arrow = 1, Cross = 2, IBeam = 3, Hourglass = 11;
+}
+
+struct Font {
+  std::string name = "MS Sans Serif";
+  double size = 8.25;
+  bool bold = false;
+  bool italic = false;
+  int charset = 238;  // Central European
+};
+
+class Container;
+
+// What every control has.
+class Control {
+ public:
+  explicit Control(std::string name, int index = -1) : name_(std::move(name)), index_(index) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }  // place in a control array, -1 when none
+  Container* parent() const { return parent_; }
+  void setParent(Container* p) { parent_ = p; }
+
+  double left() const { return left_; }
+  double top() const { return top_; }
+  double width() const { return width_; }
+  double height() const { return height_; }
+  double right() const { return left_ + width_; }
+  double bottom() const { return top_ + height_; }
+  void setLeft(double v) { set(left_, v); }
+  void setTop(double v) { set(top_, v); }
+  void setWidth(double v) { set(width_, v); }
+  void setHeight(double v) { set(height_, v); }
+  void move(double l, double t, double w, double h) {
+    setLeft(l); setTop(t); setWidth(w); setHeight(h);
+  }
+
+  bool visible() const { return visible_; }
+  bool enabled() const { return enabled_; }
+  void setVisible(bool v) { set(visible_, v); }
+  void setEnabled(bool v) { set(enabled_, v); }
+
+  Colour backColor() const { return back_; }
+  Colour foreColor() const { return fore_; }
+  void setBackColor(Colour c) { set(back_, c); }
+  void setForeColor(Colour c) { set(fore_, c); }
+
+  const Font& font() const { return font_; }
+  void setFont(const Font& f) { font_ = f; touch(); }
+  void setFontSize(double s) { font_.size = s; touch(); }
+  void setFontBold(bool b) { font_.bold = b; touch(); }
+
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(std::string t) { set(toolTip_, std::move(t)); }
+
+  int mousePointer() const { return pointer_; }
+  void setMousePointer(int p) { set(pointer_, p); }
+
+  // Asks for the keyboard focus; the front-end gives it.
+  void setFocus();
+  bool focusRequested() const { return focusRequested_; }
+  void clearFocusRequest() { focusRequested_ = false; }
+
+  // Counts every change, so that the front-end refreshes only what changed.
+  uint64_t revision() const { return revision_; }
+  void touch() { ++revision_; }
+
+  // Events common to many controls.
+  std::function<void()> Click;
+  std::function<void()> DblClick;
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
+  std::function<void(int& keyAscii)> KeyPress;
+  std::function<void(int& keyCode, int shift)> KeyDown;
+  std::function<void(int& keyCode, int shift)> KeyUp;
+  std::function<void(int button, int shift, double x, double y)> MouseDown;
+  std::function<void(int button, int shift, double x, double y)> MouseMove;
+  std::function<void(int button, int shift, double x, double y)> MouseUp;
+
+  // Raising events (the front-end and tests call these).
+  void raiseClick() { if (Click) Click(); }
+  void raiseDblClick() { if (DblClick) DblClick(); }
+  void raiseGotFocus() { if (GotFocus) GotFocus(); }
+  void raiseLostFocus() { if (LostFocus) LostFocus(); }
+  // Returns the key after the handler (0 when it swallowed the key).
+  int raiseKeyPress(int key) { if (KeyPress) KeyPress(key); return key; }
+  int raiseKeyDown(int key, int shift = 0) { if (KeyDown) KeyDown(key, shift); return key; }
+  int raiseKeyUp(int key, int shift = 0) { if (KeyUp) KeyUp(key, shift); return key; }
+  void raiseMouseDown(int b, int s, double x, double y) { if (MouseDown) MouseDown(b, s, x, y); }
+  void raiseMouseMove(int b, int s, double x, double y) { if (MouseMove) MouseMove(b, s, x, y); }
+  void raiseMouseUp(int b, int s, double x, double y) { if (MouseUp) MouseUp(b, s, x, y); }
+
+ protected:
+  template <class T, class V>
+  void set(T& field, V&& v) {
+    if (!(field == v)) {
+      field = std::forward<V>(v);
+      touch();
+    }
+  }
+
+ private:
+  std::string name_;
+  int index_;
+  Container* parent_ = nullptr;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true, enabled_ = true;
+  Colour back_ = colour::ButtonFace, fore_ = colour::ButtonText;
+  Font font_;
+  std::string toolTip_;
+  int pointer_ = pointer::Default;
+  bool focusRequested_ = false;
+  uint64_t revision_ = 1;
+};
+
+// A control that holds others (form, frame, panel, picture box).
+class Container : public Control {
+ public:
+  using Control::Control;
+  const std::vector<Control*>& children() const { return children_; }
+  void add(Control& c) {
+    c.setParent(this);
+    children_.push_back(&c);
+  }
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c) { set(caption_, std::move(c)); }
+
+ private:
+  std::vector<Control*> children_;
+  std::string caption_;
+};
+
+// Frame or 3-D panel: a container with a caption.
+class Frame : public Container {
+ public:
+  using Container::Container;
+};
+
+class Label : public Control {
+ public:
+  using Control::Control;
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c) { set(caption_, std::move(c)); }
+  int alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
+  void setAlignment(int a) { set(alignment_, a); }
+
+ private:
+  std::string caption_;
+  int alignment_ = 0;
+};
+
+// Push button of the other vendor's button control: caption or picture,
+// colours for normal and under-the-mouse state.
+class Button : public Control {
+ public:
+  using Control::Control;
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c) { set(caption_, std::move(c)); }
+  const std::string& picture() const { return picture_; }  // resource name, empty for none
+  void setPicture(std::string p) { set(picture_, std::move(p)); }
+  Colour hoverForeColor() const { return hoverFore_; }
+  Colour hoverBackColor() const { return hoverBack_; }
+  void setHoverForeColor(Colour c) { set(hoverFore_, c); }
+  void setHoverBackColor(Colour c) { set(hoverBack_, c); }
+  // The user pressed the button (only while it is visible and enabled).
+  void press() {
+    if (visible() && enabled()) raiseClick();
+  }
+
+ private:
+  std::string caption_;
+  std::string picture_;
+  Colour hoverFore_ = colour::ButtonText;
+  Colour hoverBack_ = colour::ButtonFace;
+};
+
+class TextBox : public Control {
+ public:
+  using Control::Control;
+  const std::string& text() const { return text_; }
+  // Setting the text raises Change, also from code.
+  void setText(std::string t);
+  int maxLength() const { return maxLength_; }  // 0: no limit
+  void setMaxLength(int n) { set(maxLength_, n); }
+  bool multiLine() const { return multiLine_; }
+  void setMultiLine(bool m) { set(multiLine_, m); }
+  bool locked() const { return locked_; }  // read-only
+  void setLocked(bool l) { set(locked_, l); }
+  int alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
+  void setAlignment(int a) { set(alignment_, a); }
+  int scrollBars() const { return scrollBars_; }  // 0 none, 1 horizontal, 2 vertical, 3 both
+  void setScrollBars(int s) { set(scrollBars_, s); }
+  int selStart() const { return selStart_; }
+  int selLength() const { return selLength_; }
+  void setSelStart(int s) { set(selStart_, s); }
+  void setSelLength(int n) { set(selLength_, n); }
+
+  // The user typed a character: KeyPress first (which may change or swallow
+  // it), then the character goes in at the caret unless the box is read-only
+  // or full.
+  void type(int key);
+  // The user typed a whole text, character by character.
+  void typeText(const std::string& cp1250Text);
+
+  std::function<void()> Change;
+
+ private:
+  std::string text_;
+  int maxLength_ = 0;
+  bool multiLine_ = false, locked_ = false;
+  int alignment_ = 0, scrollBars_ = 0;
+  int selStart_ = 0, selLength_ = 0;
+};
+
+class CheckBox : public Control {
+ public:
+  using Control::Control;
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c) { set(caption_, std::move(c)); }
+  int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grey
+  // Setting the value raises Click when it changes, also from code.
+  void setValue(int v) {
+    if (v == value_) return;
+    value_ = v;
+    touch();
+    raiseClick();
+  }
+  // The user clicked: the value toggles, then Click.
+  void userClick() {
+    if (visible() && enabled()) setValue(value_ == 1 ? 0 : 1);
+  }
+
+ private:
+  std::string caption_;
+  int value_ = 0;
+};
+
+// Option button: setting it true clears the other options of its group and
+// raises Click.
+class OptionButton : public Control {
+ public:
+  using Control::Control;
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c) { set(caption_, std::move(c)); }
+  bool value() const { return value_; }
+  void setValue(bool v);
+  void userClick() {
+    if (visible() && enabled()) setValue(true);
+  }
+  // The options that exclude one another.
+  void setGroup(std::vector<OptionButton*>* g) { group_ = g; }
+
+ private:
+  std::string caption_;
+  bool value_ = false;
+  std::vector<OptionButton*>* group_ = nullptr;
+};
+
+class ListBox : public Control {
+ public:
+  using Control::Control;
+  bool sorted() const { return sorted_; }
+  void setSorted(bool s) { sorted_ = s; }
+  int listCount() const { return static_cast<int>(items_.size()); }
+  // Item i, 0-based; an index out of range throws (error 381).
+  const std::string& list(int i) const;
+  void setList(int i, std::string text);
+  // Adds an item: in its sorted place (Polish order, no regard to case) when
+  // the list is sorted, else at index (-1: at the end). Sets newIndex().
+  void addItem(std::string text, int index = -1);
+  void removeItem(int i);
+  void clear();
+  int newIndex() const { return newIndex_; }
+  int listIndex() const { return listIndex_; }
+  // Setting the index raises Click, also from code; -1 selects nothing.
+  void setListIndex(int i);
+  // Text of the selected item, empty when none.
+  std::string text() const { return listIndex_ >= 0 ? items_[static_cast<size_t>(listIndex_)] : std::string(); }
+  const std::vector<std::string>& items() const { return items_; }
+
+ private:
+  std::vector<std::string> items_;
+  bool sorted_ = false;
+  int listIndex_ = -1;
+  int newIndex_ = -1;
+};
+
+class Picture : public Control {
+ public:
+  using Control::Control;
+  const std::string& picture() const { return picture_; }  // resource name
+  void setPicture(std::string p) { set(picture_, std::move(p)); }
+
+ private:
+  std::string picture_;
+};
+
+class MenuItem {
+ public:
+  explicit MenuItem(std::string name, std::string caption = {})
+      : name_(std::move(name)), caption_(std::move(caption)) {}
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+  const std::string& name() const { return name_; }
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c) { set(caption_, std::move(c)); }
+  bool enabled() const { return enabled_; }
+  bool visible() const { return visible_; }
+  bool checked() const { return checked_; }
+  bool separator() const { return caption_ == "-"; }
+  void setEnabled(bool v) { set(enabled_, v); }
+  void setVisible(bool v) { set(visible_, v); }
+  void setChecked(bool v) { set(checked_, v); }
+  const std::vector<MenuItem*>& items() const { return items_; }
+  void add(MenuItem& m) { items_.push_back(&m); }
+  uint64_t revision() const { return revision_; }
+
+  // For a menu of the bar, Click is its opening; for an item, its choice.
+  std::function<void()> Click;
+  void choose() {
+    if (enabled_ && visible_ && Click) Click();
+  }
+
+ private:
+  template <class T, class V>
+  void set(T& f, V&& v) {
+    if (!(f == v)) {
+      f = std::forward<V>(v);
+      ++revision_;
+    }
+  }
+  std::string name_, caption_;
+  bool enabled_ = true, visible_ = true, checked_ = false;
+  std::vector<MenuItem*> items_;
+  uint64_t revision_ = 1;
+};
+
+// A window of the program. Its events: Load (once), Activate (each
+// showing), Resize, QueryUnload and Unload.
+class Form : public Container {
+ public:
+  using Container::Container;
+  // Inner (client) size; the front-end keeps it current, tests set it.
+  double scaleWidth() const { return scaleWidth_; }
+  double scaleHeight() const { return scaleHeight_; }
+  void setScaleSize(double w, double h) {
+    set(scaleWidth_, w);
+    set(scaleHeight_, h);
+  }
+  std::vector<MenuItem*>& menuBar() { return menuBar_; }
+  int borderStyle() const { return borderStyle_; }  // 2 sizable, 3 fixed dialog
+  void setBorderStyle(int b) { borderStyle_ = b; }
+  bool controlBox() const { return controlBox_; }
+  void setControlBox(bool b) { controlBox_ = b; }
+  bool maxButton() const { return maxButton_; }
+  void setMaxButton(bool b) { maxButton_ = b; }
+  bool minButton() const { return minButton_; }
+  void setMinButton(bool b) { minButton_ = b; }
+  bool loaded() const { return loaded_; }
+  void setLoaded(bool l) { loaded_ = l; }
+  // Asked to be shown modelessly (Main) or modally (through the service).
+  bool showRequested() const { return showRequested_; }
+  void show() { showRequested_ = true; setVisible(true); }
+  void hide() { setVisible(false); }
+
+  std::function<void()> Load;
+  std::function<void()> Activate;
+  std::function<void()> Resize;
+  std::function<void(int& cancel)> QueryUnload;
+  std::function<void()> Unload;
+
+ private:
+  double scaleWidth_ = 0, scaleHeight_ = 0;
+  std::vector<MenuItem*> menuBar_;
+  int borderStyle_ = 2;
+  bool controlBox_ = true, maxButton_ = true, minButton_ = true;
+  bool loaded_ = false, showRequested_ = false;
+};
+
+// Common dialog control: the file open and save dialogs.
+class CommonDialog {
+ public:
+  std::string dialogTitle;
+  std::string filter;     // "dane (*.kln)|*.kln|"
+  std::string fileName;   // code page 1250; kept from one showing to the next
+  std::string initDir;
+  int filterIndex = 1;
+  bool cancelError = true;
+  int flags = 0;
+};
+
+}  // namespace platform
+
+namespace platform {
+
+// A control array of the old platform: elements named name(i), i from lo
+// to hi.
+template <class T>
+class ControlArray {
+ public:
+  ControlArray(const std::string& name, int lo, int hi) : lo_(lo) {
+    for (int i = lo; i <= hi; ++i) items_.push_back(std::make_unique<T>(name, i));
+  }
+  T& operator()(int i) {
+    if (i < lo_ || i >= lo_ + static_cast<int>(items_.size())) throw std::out_of_range("control array");
+    return *items_[static_cast<size_t>(i - lo_)];
+  }
+  const T& operator()(int i) const {
+    if (i < lo_ || i >= lo_ + static_cast<int>(items_.size())) throw std::out_of_range("control array");
+    return *items_[static_cast<size_t>(i - lo_)];
+  }
+  int lbound() const { return lo_; }
+  int ubound() const { return lo_ + static_cast<int>(items_.size()) - 1; }
+
+ private:
+  int lo_;
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+// Test implementations of the platform services: scripted answers and a
+// record of what the program asked for.
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/services.h"
+
+namespace platform {
+
+// Shows a form "modally" by running a script: each showing pops the next
+// action, which plays the user's part (types, presses a button). When the
+// script is empty the showing returns at once.
+class ScriptedModal : public ModalShow {
+ public:
+  using Action = std::function<void(Form&)>;
+  void showModal(Form& form, Form* owner) override;
+  void push(Action a) { script.push_back(std::move(a)); }
+  std::deque<Action> script;
+  int shown = 0;
+};
+
+class FakeMessageBox : public MessageBox {
+ public:
+  int show(const std::string& text, int buttons, const std::string& title) override {
+    shown.push_back(text);
+    (void)buttons; (void)title;
+    return answer;
+  }
+  std::vector<std::string> shown;
+  int answer = 1;
+};
+
+class FakeFileDialog : public FileDialog {
+ public:
+  struct Answer {
+    int result = 0;          // 0 or err::Cancel
+    std::string fileName;    // chosen file
+  };
+  int showOpen(CommonDialog& d) override { return answer(d, false); }
+  int showSave(CommonDialog& d) override { return answer(d, true); }
+  std::deque<Answer> answers;
+  std::vector<CommonDialog> seen;   // the dialog as it was shown
+  std::vector<bool> seenSave;
+
+ private:
+  int answer(CommonDialog& d, bool save) {
+    seen.push_back(d);
+    seenSave.push_back(save);
+    if (answers.empty()) return err::Cancel;
+    Answer a = answers.front();
+    answers.pop_front();
+    if (a.result == 0) d.fileName = a.fileName;
+    return a.result;
+  }
+};
+
+class FakeClipboard : public Clipboard {
+ public:
+  void clear() override { content.clear(); ++clears; }
+  void setText(const std::string& t) override { content = t; }
+  std::string text() override { return content; }
+  std::string content;
+  int clears = 0;
+};
+
+class FakePrinter : public Printer {
+ public:
+  void setFont(const std::string& n, double s) override { fontName = n; fontSize = s; }
+  void printLine(const std::string& l) override { lines.push_back(l); }
+  void newPage() override { lines.push_back("\f"); }
+  void endDoc() override { ++docs; }
+  std::vector<std::string> lines;
+  std::string fontName;
+  double fontSize = 0;
+  int docs = 0;
+};
+
+class FakeShell : public ShellOpen {
+ public:
+  bool open(const std::string& p) override { opened.push_back(p); return result; }
+  std::vector<std::string> opened;
+  bool result = false;
+};
+
+class FakePointer : public Pointer {
+ public:
+  void set(int s) override { shape = s; history.push_back(s); }
+  int shape = pointer::Default;
+  std::vector<int> history;
+};
+
+class FakeProgramEnd : public ProgramEnd {
+ public:
+  void endNow() override { ++endedNow; }
+  void unloadAndEnd() override {
+    ++unloaded;
+    if (onUnload) onUnload();
+  }
+  int endedNow = 0;
+  int unloaded = 0;
+  std::function<void()> onUnload;  // the test wires the main window's Unload here
+};
+
+class FakeClock : public Clock {
+ public:
+  Date today() override { return date; }
+  Date date{2027, 1, 1};
+};
+
+// All fakes together, wired into a Services value.
+struct FakeServices {
+  ScriptedModal modal;
+  FakeMessageBox messageBox;
+  FakeFileDialog fileDialog;
+  FakeClipboard clipboard;
+  FakePrinter printer;
+  FakeShell shell;
+  FakePointer pointer;
+  FakeProgramEnd programEnd;
+  FakeClock clock;
+  Services services() {
+    Services s;
+    s.modal = &modal; s.messageBox = &messageBox; s.fileDialog = &fileDialog;
+    s.clipboard = &clipboard; s.printer = &printer; s.shell = &shell;
+    s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
+    return s;
+  }
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// The services of the old platform, as interfaces. The Qt front-end
+// implements them over Qt; tests use the scripted stand-ins of fakes.h.
+#pragma once
+#include <string>
+
+#include "platform/controls.h"
+
+namespace platform {
+
+// Showing a window modally: returns when the window has hidden itself (one of
+// its buttons). The implementation raises the form's Load at the first
+// showing and Activate at every showing.
+class ModalShow {
+ public:
+  virtual ~ModalShow() = default;
+  virtual void showModal(Form& form, Form* owner) = 0;
+};
+
+// The system message box (used in only a few places). Returns the old
+// button code: 1 OK, 2 Cancel, 6 Yes, 7 No.
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  virtual int show(const std::string& text, int buttons, const std::string& title) = 0;
+};
+
+// File open and save dialogs of the common dialog control. Return 0 and set
+// fileName on success, err::Cancel (32755) when the user cancelled.
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  virtual int showOpen(CommonDialog& d) = 0;
+  virtual int showSave(CommonDialog& d) = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void clear() = 0;
+  virtual void setText(const std::string& cp1250Text) = 0;
+  virtual std::string text() = 0;
+};
+
+// The default printer: a fixed-pitch text job.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  virtual void setFont(const std::string& name, double size) = 0;
+  virtual void printLine(const std::string& cp1250Line) = 0;
+  virtual void newPage() = 0;
+  virtual void endDoc() = 0;
+};
+
+// Opens a file with the desktop's program ("Open" verb); false on failure.
+class ShellOpen {
+ public:
+  virtual ~ShellOpen() = default;
+  virtual bool open(const std::string& path) = 0;
+};
+
+// The program-wide mouse pointer (hourglass while busy).
+class Pointer {
+ public:
+  virtual ~Pointer() = default;
+  virtual void set(int shape) = 0;
+};
+
+// The program's end. endNow stops at once: the caller throws ProgramEnded
+// afterwards so that nothing after it runs. unloadAndEnd unloads the main
+// window first (its Unload handler runs), then ends.
+class ProgramEnd {
+ public:
+  virtual ~ProgramEnd() = default;
+  virtual void endNow() = 0;
+  virtual void unloadAndEnd() = 0;
+};
+
+struct Date {
+  int year = 2000, month = 1, day = 1;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual Date today() = 0;
+};
+
+// Everything the system's code asks of the platform.
+struct Services {
+  ModalShow* modal = nullptr;
+  MessageBox* messageBox = nullptr;
+  FileDialog* fileDialog = nullptr;
+  Clipboard* clipboard = nullptr;
+  Printer* printer = nullptr;
+  ShellOpen* shell = nullptr;
+  Pointer* pointer = nullptr;
+  ProgramEnd* programEnd = nullptr;
+  Clock* clock = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// The school: classes, teachers, rooms, the weekly lesson hours, the number of
+// school days and lesson rows. Every string is code page 1250 text made of
+// fixed-width entries.
+#pragma once
+#include <string>
+
+namespace school_data {
+
+struct DaneSzkoly {
+  // Numbers.
+  int liczbaDni = 5;
+  int liczbaLekcji = 0;
+  int zmiana2Od = 6;
+  int liczbaSal = 0;
+  int limitBezSali = 1;
+  // Row count of the existing teacher day plans while a change of
+  // liczbaLekcji is pending, 0 when none is recorded.
+  int poprzedniaLiczbaLekcji = 0;
+
+  // Strings of fixed-width entries.
+  std::string rekordyKlas;          // 20 + 2 x liczbaDni a class
+  std::string kodyKlas;             // 2 a class column
+  std::string wierszeGodzin;        // 3 a matrix row
+  std::string macierzGodzin;        // (R + 1) x (T + 1), Chr(48 + n)
+  std::string rekordyNauczycieli;   // 80 a teacher
+  std::string kodyNauczycieli;      // 4 a teacher: code, needs-room flag, gap digit
+  std::string nazwiskaNauczycieli;  // 23 a teacher
+  std::string godzinyNauczycieli;   // 4 a teacher: hours (2), code
+  std::string saleOgolne;           // 4 a room
+  std::string saleKlas;             // 6 a reservation
+
+  // Day names.
+  std::string dniTygodnia;
+  std::string dniTygodniaAscii;
+  std::string dniNauki;
+  std::string dniNaukiAscii;
+
+  // Length of pulaKlas while no lesson is placed.
+  long pelnaDlugoscPuli = 0;
+
+  // Unsaved-change flags.
+  bool klasyZmienione = false;
+  bool nauczycieleZmienieni = false;
+  bool lekcjeZmienione = false;
+  bool planKlasPrzebudowany = false;
+  bool nauczycielePrzebudowani = false;
+
+  // Counts derived from the lengths.
+  int dlugoscRekorduKlasy() const { return 20 + 2 * liczbaDni; }
+  int liczbaKlas() const { return static_cast<int>(rekordyKlas.size()) / dlugoscRekorduKlasy(); }
+  int liczbaKolumnKlas() const { return static_cast<int>(kodyKlas.size()) / 2; }
+  int liczbaWierszy() const { return static_cast<int>(wierszeGodzin.size()) / 3; }
+  int liczbaNauczycieliT() const { return static_cast<int>(kodyNauczycieli.size()) / 4; }
+};
+
+}  // namespace school_data

@@ -1,0 +1,121 @@
+// The main window PLANY: its controls under the names the program gives
+// them. The constructor sets the design values; the handlers live in the
+// subsystems' files and are wired by the application object.
+#pragma once
+#include "platform/controls.h"
+#include "platform/grid.h"
+
+namespace shell {
+
+using platform::Button;
+using platform::CheckBox;
+using platform::ControlArray;
+using platform::Frame;
+using platform::Grid;
+using platform::Label;
+using platform::ListBox;
+using platform::MenuItem;
+using platform::OptionButton;
+using platform::Picture;
+using platform::TextBox;
+
+class PLANY : public platform::Form {
+ public:
+  PLANY();
+
+  // Title picture.
+  Picture Image1{"Image1"};
+
+  // Toolbar.
+  Frame Panel3D6{"Panel3D6"};
+  ControlArray<Button> pic{"pic", 2, 8};
+  Frame frame3d1{"frame3d1"};
+  ControlArray<OptionButton> Option3d{"Option3d", 1, 6};
+  std::vector<OptionButton*> grupaDni;  // the day options exclude one another
+  Label text_sale{"text_sale"};
+  CheckBox wydruk_plik{"wydruk_plik"};
+  CheckBox export_exel{"export_exel"};
+
+  // Information boxes and day grids.
+  TextBox Text3{"Text3"};
+  TextBox text3_bis{"text3_bis"};
+  ControlArray<Grid> klasa{"klasa", 1, 6};
+  ControlArray<Grid> naucz{"naucz", 1, 6};
+  Grid grid{"grid"};
+
+  // Status panel with the progress bar.
+  Frame Panel3d5{"Panel3d5"};
+
+  // Bottom button row.
+  Button Command1{"Command1"};
+  Button klawisz_druk{"klawisz_druk"};
+  Button koniec_grid{"koniec_grid"};
+  Button Command2{"Command2"};
+  Button Command3{"Command3"};
+  Button Command6{"Command6"};
+  Button klasy_przed{"klasy_przed"};
+  Button naucz_przed{"naucz_przed"};
+  Button usunac{"usunac"};
+  Button Command11{"Command11"};
+  Button Command9{"Command9"};
+  Button Command10{"Command10"};
+  CheckBox blok{"blok"};
+  Button uwaga{"uwaga"};
+  Button uwaga2{"uwaga2"};
+  TextBox UwagaText{"UwagaText"};
+
+  // Workbook panel.
+  Frame exel{"exel"};
+
+  // Subject-name panel and its table.
+  Frame PanelPrzed{"PanelPrzed"};
+  Grid tabelaprzed{"tabelaprzed"};
+
+  // Data-entry panel.
+  Frame Panel3D2{"Panel3D2"};
+  Label Label9{"Label9"};
+  CheckBox Check3d1{"Check3d1"};
+  Label Label8{"Label8"};
+  TextBox Text7{"Text7"};
+  ListBox klasy{"klasy"};
+  ListBox nau{"nau"};
+  ListBox List1{"List1"};
+  ListBox Lista_kody{"Lista_kody"};
+
+  // Common dialog control.
+  platform::CommonDialog CMDialog1;
+
+  // Menu bar.
+  MenuItem plan{"plan", "&Plik"};
+  MenuItem odklas{"odklas", "&Odczyt planu"};
+  MenuItem sep1{"sep1", "-"};
+  MenuItem zapklas{"zapklas", "&Zapis planu"};
+  MenuItem sep2{"sep2", "-"};
+  MenuItem wydruklisty{"wydruklisty", "Wyd&ruk listy nauczycieli"};
+  MenuItem druki{"druki", "D&rukarka"};
+  MenuItem drukowanie{"drukowanie", "&Wyb\xF3r drukarki"};
+  MenuItem wydruki{"wydruki", "&Parametry wydruku"};
+  MenuItem export_do_exela{"export_do_exela", "export-exel"};
+  MenuItem sep3{"sep3", "-"};
+  MenuItem nazwyprzed{"nazwyprzed", "&Nazwy przedmiot\xF3w"};
+  MenuItem dane{"dane", "&Wprowadzanie danych"};
+  MenuItem daneklas{"daneklas", "&Dane klas"};
+  MenuItem sep4{"sep4", "-"};
+  MenuItem danenaucz{"danenaucz", "D&ane nauczycieli"};
+  MenuItem sep5{"sep5", "-"};
+  MenuItem danelekcje{"danelekcje", "Da&ne lekcyjne"};
+  MenuItem ukladplan{"ukladplan", "&Uk\xB3" "adanie planu"};
+  MenuItem ukladrecz{"ukladrecz", "&R\xEA" "czne i automatyka"};
+  MenuItem sep6{"sep6", "-"};
+  MenuItem przedmioty{"przedmioty", "&Przedmioty"};
+  MenuItem widok{"widok", "W&idok"};
+  MenuItem tlo{"tlo", "Kolor &t\xB3" "a"};
+  MenuItem litery{"litery", "Kolor &liter"};
+  MenuItem blokada{"blokada", "&Blokada (brak)"};
+  MenuItem pomoc{"pomoc", "&Pomoc"};
+  MenuItem blokada_usun{"blokada_usun", "&Usuni\xEA" "cie blokady"};
+  MenuItem nadgodziny{"nadgodziny", "&Nadgodziny"};
+  MenuItem wyj{"wyj", "W&yj\x9C" "cie"};
+};
+
+}  // namespace shell

@@ -1,0 +1,53 @@
+// Shell state: settings, the message-dialog protocol and the main window's
+// shared values.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace shell {
+
+// Values kept in param.dat.
+struct Ustawienia {
+  platform::Colour kolorTla = 0x80000005;
+  platform::Colour kolorLiter = 0x00800000;
+  int wymiarDomyslny = 0;
+  int kolumnyWydruku = 22;
+  int kolumnyWydrukuKlas = 10;
+  int kolumnyWydrukuNauczycieli = 12;
+  int32_t oknoLewo = 0;
+  int32_t oknoGora = 0;
+  int32_t oknoSzerokosc = 0;
+  int32_t oknoWysokosc = 0;
+  int jezyk = 0;
+};
+
+// The dialog protocol: a caller sets the text and kind, shows the dialog and
+// reads the answer and the entered values.
+struct Komunikat {
+  std::string komunikat;       // code page 1250; may hold CR LF
+  int16_t rodzajKomunikatu = 0;  // -1 question, 0 message, 1 number, 2 empty text, 3 preset text
+  int16_t odpowiedz = 0;       // -1 first button, 0 second, 7 third
+  int16_t liczbaWpisana = 0;
+  std::string tekstWpisany;
+};
+
+// Shared values of the main window.
+struct Widok {
+  int trybWidoku = 0;           // 0 codes view, 1 subjects view, 2 busy / no plan
+  double skalaX = 1, skalaY = 1;
+  double czcionkaMala = 8.25, czcionkaDuza = 12;
+  platform::Colour kolorNaglowka = 0x00C0E0FF;
+  int rozmiarUstawiony = 0;
+  double myszX = 0, myszY = 0;
+  int przeciaganie = 0;
+  double chwytX = 0, chwytY = 0, przesuniecieX = 0, przesuniecieY = 0;
+  std::string sciezka;          // the program's folder, no trailing separator
+  int excelOtwarty = 0;
+  std::string tekstWydruku;
+  int liczbaNauczycieli = 0;
+  int przedmiotyZmienione = 0;
+};
+
+}  // namespace shell
