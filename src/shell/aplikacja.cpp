@@ -1,5 +1,7 @@
 #include "shell/aplikacja.h"
 
+#include <cmath>
+
 #include "platform/errors.h"
 
 namespace shell {
@@ -7,8 +9,16 @@ namespace shell {
 Aplikacja::Aplikacja(platform::Services s) : sv(s) {}
 
 void Aplikacja::pytanie() {
-  // Filled in with the message dialog.
-  if (sv.modal) sv.modal->showModal(informa, &okno);
+  const int zapamietany = widok.trybWidoku;
+  widok.trybWidoku = 2;
+  platform::step([&] {
+    informa.setLeft(okno.left() + (okno.width() - informa.width()) / 2);
+    informa.setTop(okno.top());
+  });
+  platform::step([&] {
+    if (sv.modal) sv.modal->showModal(informa, &okno);
+  });
+  widok.trybWidoku = zapamietany;
 }
 
 int Aplikacja::zapytaj(const std::string& tekst, int rodzaj) {

@@ -10,6 +10,8 @@ class Informa : public platform::Form {
  public:
   explicit Informa(Komunikat& k);
 
+  const Komunikat& protokol() const { return k_; }
+
   platform::TextBox Panel_tek{"Panel_tek"};
   platform::TextBox Text1_tek{"Text1_tek"};
   platform::Button command_tek1{"command_tek1"};
@@ -17,6 +19,7 @@ class Informa : public platform::Form {
   platform::Button Command_tek3{"Command_tek3"};
 
  private:
+  void aktywuj();
   Komunikat& k_;
 };
 
