@@ -3,10 +3,17 @@
 #include <cmath>
 
 #include "platform/errors.h"
+#include "shell/polaczenia.h"
 
 namespace shell {
 
-Aplikacja::Aplikacja(platform::Services s) : sv(s) {}
+Aplikacja::Aplikacja(platform::Services s) : sv(s) {
+  polaczPowloke(*this);
+  school_data::polaczDane(*this);
+  timetable::polaczPlan(*this);
+  files_output::polaczPliki(*this);
+  overtime::polaczNadgodziny(*this);
+}
 
 void Aplikacja::pytanie() {
   const int zapamietany = widok.trybWidoku;
