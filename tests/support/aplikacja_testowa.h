@@ -1,0 +1,24 @@
+// A whole application with fake services and the scripted message dialog,
+// for driving handlers headless.
+#pragma once
+#include <string>
+
+#include "platform/cp1250.h"
+#include "platform/fakes.h"
+#include "shell/aplikacja.h"
+#include "shell/dialog_skryptowy.h"
+
+struct AplikacjaTestowa {
+  platform::FakeServices fs;
+  shell::DialogSkryptowy dialog;
+  shell::Aplikacja a{uslugi()};
+
+  platform::Services uslugi() {
+    platform::Services s = fs.services();
+    s.modal = &dialog;
+    return s;
+  }
+};
+
+// UTF-8 literal -> code page 1250.
+inline std::string cp(const char* s) { return platform::cp1250(s); }
