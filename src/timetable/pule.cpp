@@ -1,0 +1,143 @@
+#include "timetable/pule.h"
+
+#include "platform/cp1250.h"
+#include "shell/sloty.h"
+
+namespace timetable {
+
+using shell::nadpisz;
+using shell::srodek;
+using shell::szukaj;
+using shell::wstaw;
+using shell::wytnij;
+
+namespace {
+
+bool maleLitery(std::string_view kod) { return platform::upper(kod) != kod; }
+
+}  // namespace
+
+long dlugoscWiersza(const school_data::DaneSzkoly& s) { return 3L * s.liczbaKolumnKlas(); }
+
+long indeksSlotu(const school_data::DaneSzkoly& s, int d, int r) {
+  return static_cast<long>(s.liczbaLekcji) * (d - 1) + r;
+}
+
+long znajdzRekord(std::string_view pula, std::string_view kod) {
+  if (kod.empty()) return 0;
+  std::string szukany(kod);
+  szukany += ' ';
+  for (long p = szukaj(pula, szukany); p > 0; p = szukaj(pula, szukany, p + 1))
+    if (p == 1 || pula[static_cast<size_t>(p - 2)] == '*') return p;
+  return 0;
+}
+
+long rekordKlasy(const Plan& p, std::string_view kodKlasy) { return znajdzRekord(p.pulaKlas, kodKlasy); }
+
+long rekordNauczyciela(const Plan& p, std::string_view kodLekcji) {
+  return znajdzRekord(p.pulaNauczycieli, kodLekcji);
+}
+
+long koniecRekordu(std::string_view pula, long rekord) {
+  if (rekord < 1) return 0;
+  return szukaj(pula, "*", rekord + 3);
+}
+
+std::string pozycjeRekordu(std::string_view pula, long rekord) {
+  const long k = koniecRekordu(pula, rekord);
+  if (k == 0) return {};
+  return srodek(pula, rekord + 3, k - rekord - 3);
+}
+
+long pierwszaLekcja(std::string_view pula, long rekord, std::string_view kod) {
+  const long k = koniecRekordu(pula, rekord);
+  if (k == 0 || kod.size() != 2) return 0;
+  for (long p = rekord + 3; p + 2 < k; p += 3)
+    if (pula.substr(static_cast<size_t>(p - 1), 2) == kod) return p;
+  return 0;
+}
+
+bool zdejmijLekcje(std::string& pula, long rekord, std::string_view kod) {
+  const long p = pierwszaLekcja(pula, rekord, kod);
+  if (p == 0) return false;
+  wytnij(pula, 3, p);
+  return true;
+}
+
+void zdejmijOstatniaZSerii(std::string& lista, long f) {
+  if (f < 3) return;
+  wytnij(lista, 3, f - 2);
+  if (f > 3) nadpisz(lista, ".", f - 3);
+}
+
+void oddajLekcjeKlasie(std::string& pulaKlas, long rekord, std::string_view kodNauczyciela) {
+  const long k = koniecRekordu(pulaKlas, rekord);
+  if (k == 0) return;
+  const std::string kod(kodNauczyciela);
+  if (const long p = pierwszaLekcja(pulaKlas, rekord, kod)) {
+    wstaw(pulaKlas, kod + " ", p);
+  } else if (maleLitery(kod)) {
+    wstaw(pulaKlas, kod + ".", rekord + 3);
+  } else {
+    wstaw(pulaKlas, kod + ".", k);
+  }
+}
+
+void oddajLekcjeNauczycielowi(std::string& pulaNauczycieli, long rekord, std::string_view kodKlasy) {
+  if (koniecRekordu(pulaNauczycieli, rekord) == 0) return;
+  const std::string kod(kodKlasy);
+  if (const long p = pierwszaLekcja(pulaNauczycieli, rekord, kod))
+    wstaw(pulaNauczycieli, kod + " ", p);
+  else
+    wstaw(pulaNauczycieli, kod + ".", rekord + 3);
+}
+
+long komorkaKlasy(const school_data::DaneSzkoly& s, int r, int k) {
+  return r * dlugoscWiersza(s) + 3L * (k - 1) + 1;
+}
+
+long komorkaPrzedmiotu(const school_data::DaneSzkoly& s, int r, int k) {
+  return 7L * (static_cast<long>(r) * s.liczbaKolumnKlas() + k - 1) + 1;
+}
+
+long pozycjaPrzedmiotuKomorki(long P) { return 7 * ((P - 1) / 3) + 1; }
+
+long komorkaNauczyciela(const school_data::DaneSzkoly& s, int t, int r) {
+  return (s.liczbaLekcji + 1L) * 5 * (t - 1) + 5L * r + 1;
+}
+
+long salaKomorkiNauczyciela(const school_data::DaneSzkoly& s, int t, int r) {
+  return komorkaNauczyciela(s, t, r) + 2;
+}
+
+std::string nazwiskoNauczyciela(const school_data::DaneSzkoly& s, int t) {
+  if (t < 1) return {};
+  std::string wpis = srodek(s.nazwiskaNauczycieli, 23L * (t - 1) + 1, 23);
+  const size_t p = wpis.find('_');
+  if (p != std::string::npos) wpis.resize(p);
+  return wpis;
+}
+
+Zakres wolneSaleSlotu(std::string_view wolneSale, int d, int r) {
+  const std::string dzien = "d" + std::to_string(d) + ".";
+  const long pd = szukaj(wolneSale, dzien);
+  if (pd == 0) return {};
+  // The day's block ends where the next day begins.
+  long kd = szukaj(wolneSale, "d", pd + static_cast<long>(dzien.size()));
+  if (kd == 0) kd = static_cast<long>(wolneSale.size()) + 1;
+  const std::string wiersz = "g" + std::to_string(r) + ".";
+  const long pg = szukaj(wolneSale, wiersz, pd);
+  if (pg == 0 || pg >= kd) return {};
+  const long poczatek = pg + static_cast<long>(wiersz.size());
+  const long koniec = szukaj(wolneSale, "*", poczatek);
+  if (koniec == 0 || koniec >= kd) return {};
+  return {poczatek, koniec};
+}
+
+std::string listaWolnychSal(std::string_view wolneSale, int d, int r) {
+  const Zakres z = wolneSaleSlotu(wolneSale, d, r);
+  if (!z.znaleziony()) return {};
+  return srodek(wolneSale, z.poczatek, z.dlugosc());
+}
+
+}  // namespace timetable
