@@ -25,4 +25,6 @@ int fileErrorFromErrno(int e) {
   }
 }
 
+int fileCreateErrorFromErrno(int e) { return e == ENOENT ? err::PathNotFound : fileErrorFromErrno(e); }
+
 }  // namespace platform

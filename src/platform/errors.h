@@ -35,6 +35,9 @@ constexpr int Cancel = 32755;         // common dialog: the user cancelled
 
 // Maps a C errno value onto the old file error numbers.
 int fileErrorFromErrno(int e);
+// The same for a file being created: a missing folder is "path not found"
+// (76), as the old platform reported it, not "file not found".
+int fileCreateErrorFromErrno(int e);
 
 // Runs one step; a failing step is skipped and the next one runs.
 template <class F>

@@ -45,6 +45,11 @@ struct DaneSzkoly {
   bool planKlasPrzebudowany = false;
   bool nauczycielePrzebudowani = false;
 
+  // Lesson-hours grid: 0 when it is laid out anew at its next opening, and
+  // the text of the cell being edited ("000" when no edit is pending).
+  int siatkaGodzinGotowa = 0;
+  std::string staraLiczba = "000";
+
   // Counts derived from the lengths.
   int dlugoscRekorduKlasy() const { return 20 + 2 * liczbaDni; }
   int liczbaKlas() const { return static_cast<int>(rekordyKlas.size()) / dlugoscRekorduKlasy(); }

@@ -1,8 +1,9 @@
 #include "shell/aplikacja.h"
 #include "shell/polaczenia.h"
+#include "shell/wyjscie.h"
 
 namespace shell {
 
-void polaczPowloke(shell::Aplikacja& a) { (void)a; }
+void polaczPowloke(shell::Aplikacja& a) { polaczWyjscie(a); }
 
 }  // namespace shell

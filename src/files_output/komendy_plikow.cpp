@@ -1,0 +1,331 @@
+#include "files_output/komendy_plikow.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "files_output/nazwa_pliku.h"
+#include "files_output/plik_planu.h"
+#include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "school_data/nauczyciele.h"
+#include "shell/aplikacja.h"
+#include "shell/sloty.h"
+#include "timetable/model.h"
+
+namespace files_output {
+namespace {
+
+namespace err = platform::err;
+
+constexpr int kFlagiNadpisania = 2;          // ask before overwriting
+constexpr int kFlagiTylkoDoOdczytu = 263171;  // the read-only box came back ticked
+constexpr int kMbOk = 0;
+constexpr int kMbInformacja = 64;
+const char* const kTytul = "Plan lekcji";
+const char* const kFiltrPlanu = "dane (*.kln)|*.kln|";
+const char* const kFiltrWydruku = "dane (*.txt)|*.txt|";
+const char* const kTytulZapisu = "Zapis pliku danych.";
+const char* const kTytulOdczytu = "Oczyt pliku danych.";
+
+bool jedenZ(int kod, std::initializer_list<int> kody) {
+  for (int k : kody)
+    if (k == kod) return true;
+  return false;
+}
+
+// Failures that the save roads pass over without their general message.
+bool cichyZapis(int kod) {
+  return jedenZ(kod, {err::DiskNotReady, err::Cancel, err::BadFileName, err::DeviceUnavailable,
+                      err::PathNotFound, err::BadFileName2});
+}
+
+bool cichyOdczyt(int kod) {
+  return jedenZ(kod, {err::FileNotFound, err::BadFileName, err::DiskNotReady, err::DeviceUnavailable,
+                      err::PathNotFound, err::BadFileName2});
+}
+
+void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr) {
+  d.dialogTitle = tytul;
+  d.filter = filtr;
+  d.flags = kFlagiNadpisania;
+  d.filterIndex = 1;
+}
+
+int pokazZapis(shell::Aplikacja& a) {
+  return a.sv.fileDialog ? a.sv.fileDialog->showSave(a.okno.CMDialog1) : err::Cancel;
+}
+
+int pokazOdczyt(shell::Aplikacja& a) {
+  return a.sv.fileDialog ? a.sv.fileDialog->showOpen(a.okno.CMDialog1) : err::Cancel;
+}
+
+void komunikatSystemowy(shell::Aplikacja& a, const char* utf8, int przyciski) {
+  if (a.sv.messageBox) a.sv.messageBox->show(platform::cp1250(utf8), przyciski, kTytul);
+}
+
+// The read-only test after a save dialog; shows its message when it holds.
+bool tylkoDoOdczytu(shell::Aplikacja& a) {
+  if (a.okno.CMDialog1.flags != kFlagiTylkoDoOdczytu) return false;
+  komunikatSystemowy(a, "Plik tylko do odczytu.", kMbOk + kMbInformacja);
+  return true;
+}
+
+// Runs a routine; returns the number of the failure it ended on, 0 when none.
+template <class F>
+int kodBledu(F&& f) {
+  try {
+    f();
+  } catch (const platform::RuntimeError& e) {
+    return e.number;
+  } catch (const std::exception&) {
+    return err::InvalidCall;
+  }
+  return 0;
+}
+
+// The five unsaved-change flags.
+struct Flagi {
+  bool klasy, nauczyciele, lekcje, planKlas, nauczycielePrzebudowani;
+};
+
+Flagi zapamietaj(const school_data::DaneSzkoly& s) {
+  return {s.klasyZmienione, s.nauczycieleZmienieni, s.lekcjeZmienione, s.planKlasPrzebudowany,
+          s.nauczycielePrzebudowani};
+}
+
+// After a failed save a flag that was set before stays set, so the plan
+// still counts as unsaved.
+void przywroc(school_data::DaneSzkoly& s, const Flagi& f) {
+  s.klasyZmienione = s.klasyZmienione || f.klasy;
+  s.nauczycieleZmienieni = s.nauczycieleZmienieni || f.nauczyciele;
+  s.lekcjeZmienione = s.lekcjeZmienione || f.lekcje;
+  s.planKlasPrzebudowany = s.planKlasPrzebudowany || f.planKlas;
+  s.nauczycielePrzebudowani = s.nauczycielePrzebudowani || f.nauczycielePrzebudowani;
+}
+
+bool zmiany(const school_data::DaneSzkoly& s) {
+  return s.klasyZmienione || s.nauczycieleZmienieni || s.lekcjeZmienione || s.planKlasPrzebudowany ||
+         s.nauczycielePrzebudowani;
+}
+
+// Writes `tresc` as the file `sciezka`: into a temporary file in the same
+// folder, then renamed over the old one, so a failed write leaves the old
+// file whole. An existing file that may not be written stays as it is.
+// Returns 0 or the old error number; `utworzony` tells whether the file could
+// be created at all.
+int zapiszPlik(const std::string& sciezka, const std::string& tresc, bool& utworzony) {
+  utworzony = false;
+  struct stat st {};
+  const bool istnieje = ::stat(sciezka.c_str(), &st) == 0;
+  if (istnieje) {
+    if (S_ISDIR(st.st_mode)) return platform::fileCreateErrorFromErrno(EISDIR);
+    if (::access(sciezka.c_str(), W_OK) != 0) return platform::fileCreateErrorFromErrno(errno);
+  }
+  if (sciezka.empty() || sciezka.back() == '/') return platform::fileCreateErrorFromErrno(ENOENT);
+  std::string tymczasowy = sciezka + ".XXXXXX";
+  const int fd = ::mkstemp(tymczasowy.data());
+  if (fd < 0) return platform::fileCreateErrorFromErrno(errno);
+  utworzony = true;
+  mode_t tryb = 0;
+  if (istnieje) {
+    tryb = st.st_mode & 07777;
+  } else {
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    tryb = 0666 & ~maska;
+  }
+  int blad = 0;
+  const char* p = tresc.data();
+  size_t zostalo = tresc.size();
+  while (zostalo > 0 && blad == 0) {
+    const ssize_t n = ::write(fd, p, zostalo);
+    if (n < 0) {
+      if (errno != EINTR) blad = errno;
+      continue;
+    }
+    p += n;
+    zostalo -= static_cast<size_t>(n);
+  }
+  if (blad == 0 && ::fchmod(fd, tryb) != 0) blad = errno;
+  if (blad == 0 && ::fsync(fd) != 0) blad = errno;
+  if (::close(fd) != 0 && blad == 0) blad = errno;
+  if (blad == 0 && ::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) blad = errno;
+  if (blad != 0) {
+    ::unlink(tymczasowy.c_str());
+    return platform::fileErrorFromErrno(blad);
+  }
+  return 0;
+}
+
+long pelnaDlugosc(const school_data::DaneSzkoly& s) {
+  long godziny = 0;
+  for (long p = 1; p <= static_cast<long>(s.godzinyNauczycieli.size()); p += 4)
+    godziny += shell::wartosc(shell::srodek(s.godzinyNauczycieli, p, 2));
+  return 3 * godziny + 2 * static_cast<long>(s.kodyKlas.size());
+}
+
+int zapisPlanu(shell::Aplikacja& a) {
+  auto& s = a.szk;
+  if (s.nauczycieleZmienieni && !s.macierzGodzin.empty())
+    platform::step([&] { school_data::uporzadkujNauczycieli(a); });
+  const Flagi przed = zapamietaj(s);
+  const int kod = kodBledu([&] { zapiszPlan(a); });
+  if (kod == 0) {
+    // The exit command asked to save first: the program ends once the file
+    // is written.
+    if (a.widok.wyjsciePoZapisie == -1) a.koniec();
+    return 0;
+  }
+  przywroc(s, przed);
+  if (cichyZapis(kod)) return kod;
+  a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
+  return 0;
+}
+
+int odczytPlanu(shell::Aplikacja& a) {
+  a.szk.siatkaGodzinGotowa = 0;
+  const int kod = kodBledu([&] { odczytajPlan(a); });
+  if (kod == 0 || cichyOdczyt(kod)) return kod;
+  a.zapytaj(platform::cp1250("Błąd odczytu.Ponów próbę."), 0);
+  return 0;
+}
+
+int wydrukDoPliku(shell::Aplikacja& a) {
+  auto& d = a.okno.CMDialog1;
+  d.fileName = wymusRozszerzenie(d.fileName, ".txt");
+  ustawDialog(d, kTytulZapisu, kFiltrWydruku);
+  int kod = pokazZapis(a);
+  // A cancelled dialog writes nothing.
+  if (kod == 0) {
+    if (tylkoDoOdczytu(a)) return 0;
+    bool utworzony = false;
+    kod = zapiszPlik(platform::utf8(d.fileName), a.widok.tekstWydruku + "\r\n", utworzony);
+    if (kod == 0) {
+      a.okno.Panel3d5.setCaption(platform::cp1250("Zakończyłem wydruk."));
+      if (a.okno.export_exel.value() == 1) {
+        a.okno.export_do_exela.setEnabled(true);
+        a.okno.exel.setVisible(true);
+        a.okno.uwaga.setVisible(true);
+      }
+    } else if (!utworzony) {
+      platform::step([&] { bladZapisu(a); });
+    }
+  }
+  if (kod == 0 || cichyZapis(kod)) return kod;
+  a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
+  return 0;
+}
+
+// First step of the load: no grid, no print or planning control stays on
+// screen.
+void wyczyscEkrany(shell::Aplikacja& a) {
+  auto& o = a.okno;
+  const int dni = a.szk.liczbaDni;
+  platform::step([&] {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &o.wydruk_plik, &o.export_exel, &o.exel, &o.klasy_przed, &o.naucz_przed, &o.uwaga,
+             &o.usunac, &o.Text3, &o.text3_bis, &o.Command2, &o.Command3, &o.Command6, &o.Command9,
+             &o.Command11, &o.Command10, &o.uwaga2, &o.blok, &o.Panel3d5, &o.grid, &o.Command1,
+             &o.klawisz_druk, &o.koniec_grid})
+      c->setVisible(false);
+  });
+  platform::step([&] {
+    for (int d = 1; d <= dni; ++d) {
+      o.klasa(d).setVisible(false);
+      o.naucz(d).setVisible(false);
+    }
+  });
+  platform::step([&] {
+    for (int d = 1; d <= dni; ++d) o.Option3d(d).setValue(false);
+  });
+  o.frame3d1.setEnabled(false);
+  a.szk.poprzedniaLiczbaLekcji = 0;
+}
+
+}  // namespace
+
+int operacjaPliku(shell::Aplikacja& a, int tryb) {
+  switch (tryb) {
+    case kZapisPlanu: return zapisPlanu(a);
+    case kOdczytPlanu: return odczytPlanu(a);
+    case kWydrukDoPliku: return wydrukDoPliku(a);
+    default: return 0;
+  }
+}
+
+void zapklas(shell::Aplikacja& a) {
+  ustawDialog(a.okno.CMDialog1, kTytulZapisu, kFiltrPlanu);
+  if (pokazZapis(a) != 0) return;
+  if (tylkoDoOdczytu(a)) return;
+  operacjaPliku(a, kZapisPlanu);
+}
+
+void odklas(shell::Aplikacja& a) {
+  wyczyscEkrany(a);
+  if (a.okno.pic(3).enabled() && a.okno.klasy.listCount() > 0 && zmiany(a.szk)) {
+    // "Tak" and "Anuluj" both save first; the load goes on in every case.
+    if (a.zapytaj(platform::cp1250("Czy zapisać zmieniony plan na dysk?"), -1) != 0) zapklas(a);
+  }
+  ustawDialog(a.okno.CMDialog1, kTytulOdczytu, kFiltrPlanu);
+  int kod = pokazOdczyt(a);
+  if (kod == err::Cancel) return;
+  if (kod == 0) kod = operacjaPliku(a, kOdczytPlanu);
+  if (kod != 0) komunikatSystemowy(a, "Błąd odczytu. spróbuj jeszcze raz.", kMbOk);
+}
+
+void otwarciePlik(shell::Aplikacja& a) {
+  auto& o = a.okno;
+  auto& s = a.szk;
+  o.UwagaText.setVisible(false);
+  o.exel.setVisible(false);
+  o.uwaga.setVisible(false);
+  o.PanelPrzed.setVisible(false);
+  o.wydruklisty.setEnabled(!s.kodyNauczycieli.empty());
+  s.pelnaDlugoscPuli = pelnaDlugosc(s);
+  if (timetable::planPusty(s, a.plan)) {
+    o.daneklas.setEnabled(true);
+    o.pic(4).setEnabled(true);
+    if (o.klasy.listCount() > 0) o.zapklas.setEnabled(true);
+  } else {
+    o.daneklas.setEnabled(false);
+    o.pic(4).setEnabled(false);
+  }
+  s.staraLiczba = "000";
+}
+
+void ukryjPaneleNarzedzi(shell::Aplikacja& a) {
+  a.okno.PanelPrzed.setVisible(false);
+  a.okno.exel.setVisible(false);
+  a.okno.uwaga.setVisible(false);
+  a.okno.UwagaText.setVisible(false);
+}
+
+void pic2(shell::Aplikacja& a) {
+  auto& o = a.okno;
+  ukryjPaneleNarzedzi(a);
+  o.wydruk_plik.setVisible(false);
+  o.export_exel.setVisible(false);
+  o.naucz_przed.setVisible(false);
+  o.klasy_przed.setVisible(false);
+  odklas(a);
+  o.Text3.setVisible(false);
+  o.text3_bis.setVisible(false);
+  a.widok.trybWidoku = 2;
+}
+
+void pic3(shell::Aplikacja& a) {
+  ukryjPaneleNarzedzi(a);
+  // A lesson is placed: the rooms-in-use counters are not all "0".
+  if (!a.plan.zajeteSale.empty() &&
+      !timetable::planPusty(a.szk, a.plan, timetable::FormaPlanuPustego::SaleWolne))
+    a.okno.pic(4).setEnabled(false);
+  zapklas(a);
+}
+
+}  // namespace files_output

@@ -1,0 +1,35 @@
+// The file commands of the menu "&Plik": saving and loading the plan, the
+// refresh when the menu opens, and the dispatcher that runs the plan writer
+// and reader and writes a printout to a text file.
+#pragma once
+
+namespace shell { struct Aplikacja; }
+
+namespace files_output {
+
+// Dispatcher modes.
+constexpr int kZapisPlanu = 1;
+constexpr int kOdczytPlanu = 0;
+constexpr int kWydrukDoPliku = 4;
+
+// Runs one file road: 1 saves the plan, 0 loads it, 4 writes the last
+// printout text to a text file. Reports what its road reports and returns
+// the number of a failure it left unreported (0 when none).
+int operacjaPliku(shell::Aplikacja& a, int tryb);
+
+// "&Zapis planu" (also pic(3), the exit command and the first build of the
+// class plans): the save dialog, then the writer.
+void zapklas(shell::Aplikacja& a);
+// "&Odczyt planu" (also pic(2)): clears the screens, offers to save unsaved
+// changes, the open dialog, then the reader.
+void odklas(shell::Aplikacja& a);
+// Opening of the menu "&Plik" (also run by the data-entry toolbar buttons).
+void otwarciePlik(shell::Aplikacja& a);
+
+// Toolbar buttons pic(2) (load) and pic(3) (save).
+void pic2(shell::Aplikacja& a);
+void pic3(shell::Aplikacja& a);
+// What every toolbar press does first: hides the pop-up panels.
+void ukryjPaneleNarzedzi(shell::Aplikacja& a);
+
+}  // namespace files_output

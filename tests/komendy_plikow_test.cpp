@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "files_output/komendy_plikow.h"
+#include "files_output/nazwa_pliku.h"
+#include "platform/errors.h"
+#include "support/aplikacja_testowa.h"
+#include "support/katalog_tymczasowy.h"
+
+using files_output::operacjaPliku;
+
+namespace {
+
+const char* const kBladZapisu = "Błąd zapisu.Ponów próbę.";
+
+struct Komendy : ::testing::Test {
+  AplikacjaTestowa t;
+  KatalogTymczasowy k;
+  platform::CommonDialog& d = t.a.okno.CMDialog1;
+
+  void wybierz(const std::string& nazwa) { t.fs.fileDialog.answers.push_back({0, nazwa}); }
+  void anuluj() { t.fs.fileDialog.answers.push_back({platform::err::Cancel, {}}); }
+  void zmienionyPlan() {
+    t.a.okno.pic(3).setEnabled(true);
+    t.a.okno.klasy.addItem("1A");
+    t.a.szk.lekcjeZmienione = true;
+  }
+};
+
+int ile(const std::vector<std::string>& teksty, const std::string& t) {
+  return static_cast<int>(std::count(teksty.begin(), teksty.end(), t));
+}
+
+// A file dialog that comes back with the read-only box ticked.
+struct DialogTylkoDoOdczytu : platform::FileDialog {
+  std::string nazwa;
+  int showOpen(platform::CommonDialog&) override { return platform::err::Cancel; }
+  int showSave(platform::CommonDialog& c) override {
+    c.fileName = nazwa;
+    c.flags = 263171;
+    return 0;
+  }
+};
+
+}  // namespace
+
+TEST(NazwaPliku, TheExtensionIsForcedOnTheFileNameOnly) {
+  struct Case { std::string nazwa, ext, wynik; } cases[] = {
+      {"Plan.TXT", ".kln", "plan.kln"},
+      {"plan", ".kln", "plan.kln"},
+      {"plan.k", ".kln", "plan.k"},
+      {"plan.xy", ".kln", "plan.kl"},
+      {"plan.backup", ".kln", "plan.klnkup"},
+      {"", ".txt", ".txt"},
+      // Folders keep their case and their dots.
+      {"/home/Ala/my.docs/Plan", ".kln", "/home/Ala/my.docs/plan.kln"},
+      {"/home/Ala/My.Docs/PLAN.KLN", ".txt", "/home/Ala/My.Docs/plan.txt"},
+      {"/home/Ala/v1.2/", ".kln", "/home/Ala/v1.2/.kln"},
+      {cp("/Dane/Łódź.TXT"), ".kln", cp("/Dane/łódź.kln")},
+  };
+  for (auto& c : cases) EXPECT_EQ(files_output::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
+}
+
+TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
+  d.fileName = k / "Szkola.KLN";
+  t.a.widok.tekstWydruku = "x";
+  anuluj();                              // save plan
+  wybierz(k / "wydruk");                 // printout, typed without an extension
+  anuluj();                              // load plan
+  t.a.okno.zapklas.choose();
+  operacjaPliku(t.a, files_output::kWydrukDoPliku);
+  t.a.okno.odklas.choose();
+
+  const auto& s = t.fs.fileDialog.seen;
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(t.fs.fileDialog.seenSave, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(s[0].dialogTitle, "Zapis pliku danych.");
+  EXPECT_EQ(s[0].filter, "dane (*.kln)|*.kln|");
+  EXPECT_EQ(s[0].fileName, k / "Szkola.KLN");
+  EXPECT_EQ(s[1].dialogTitle, "Zapis pliku danych.");
+  EXPECT_EQ(s[1].filter, "dane (*.txt)|*.txt|");
+  EXPECT_EQ(s[1].fileName, k / "szkola.txt");  // the proposal
+  EXPECT_EQ(s[2].dialogTitle, "Oczyt pliku danych.");
+  EXPECT_EQ(s[2].filter, "dane (*.kln)|*.kln|");
+  EXPECT_EQ(s[2].fileName, k / "wydruk");      // the name last chosen
+  for (const auto& c : s) {
+    EXPECT_EQ(c.flags, 2);
+    EXPECT_EQ(c.filterIndex, 1);
+  }
+  // The confirmed printout name is used as it stands.
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "wydruk"), "x\r\n");
+  EXPECT_TRUE(t.dialog.pokazane.empty());  // cancels are silent
+}
+
+TEST_F(Komendy, PrintoutToAFile) {
+  t.a.widok.tekstWydruku = cp("Plan klas\r\nśroda");
+  d.fileName = k / "Plan.kln";
+  wybierz(k / "plan.txt");
+  t.a.okno.export_exel.setValue(1);
+  t.a.okno.exel.setVisible(false);
+  t.a.okno.uwaga.setVisible(false);
+  t.a.okno.export_do_exela.setEnabled(false);
+  EXPECT_EQ(operacjaPliku(t.a, files_output::kWydrukDoPliku), 0);
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.txt"), cp("Plan klas\r\nśroda\r\n"));
+  EXPECT_EQ(t.a.okno.Panel3d5.caption(), cp("Zakończyłem wydruk."));
+  EXPECT_TRUE(t.a.okno.export_do_exela.enabled());
+  EXPECT_TRUE(t.a.okno.exel.visible());
+  EXPECT_TRUE(t.a.okno.uwaga.visible());
+
+  // A second printout replaces the file; without the workbook box nothing
+  // more is shown.
+  t.a.widok.tekstWydruku = "krotki";
+  t.a.okno.export_exel.setValue(0);
+  t.a.okno.exel.setVisible(false);
+  wybierz(k / "plan.txt");
+  operacjaPliku(t.a, files_output::kWydrukDoPliku);
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.txt"), "krotki\r\n");
+  EXPECT_FALSE(t.a.okno.exel.visible());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(k.sciezka), {}), 1);  // no leftovers
+}
+
+TEST_F(Komendy, ACancelledPrintoutDialogWritesNothing) {
+  t.a.widok.tekstWydruku = "x";
+  d.fileName = k / "plan.kln";
+  anuluj();
+  EXPECT_EQ(operacjaPliku(t.a, files_output::kWydrukDoPliku), platform::err::Cancel);
+  EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "plan.txt"));
+  EXPECT_TRUE(std::filesystem::is_empty(k.sciezka));
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+  EXPECT_EQ(t.a.okno.Panel3d5.caption(), "");
+}
+
+TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
+  // errno of the failure, the old number, and whether the general message
+  // follows; a missing folder and a bad name are left to the create message.
+  std::filesystem::create_directory(k / "folder");
+  struct Case { std::string nazwa; int kod; bool komunikat; } cases[] = {
+      {k / "brak/plan.txt", platform::err::PathNotFound, false},
+      {k / (std::string(300, 'a') + ".txt"), platform::err::BadFileName2, false},
+      {k / "folder", platform::err::PathFileAccess, true},
+  };
+  for (auto& c : cases) {
+    AplikacjaTestowa u;
+    u.a.widok.tekstWydruku = "x";
+    u.fs.fileDialog.answers.push_back({0, c.nazwa});
+    EXPECT_EQ(operacjaPliku(u.a, files_output::kWydrukDoPliku), c.komunikat ? 0 : c.kod) << c.nazwa;
+    EXPECT_EQ(ile(u.dialog.teksty(), kBladZapisu), c.komunikat ? 1 : 0) << c.nazwa;
+    EXPECT_NE(u.a.okno.Panel3d5.caption(), cp("Zakończyłem wydruk.")) << c.nazwa;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(k / "folder"));
+
+  // How the system's errors map onto the old numbers.
+  EXPECT_EQ(platform::fileCreateErrorFromErrno(ENOENT), platform::err::PathNotFound);
+  EXPECT_EQ(platform::fileErrorFromErrno(ENOENT), platform::err::FileNotFound);
+  EXPECT_EQ(platform::fileCreateErrorFromErrno(ENOSPC), platform::err::DiskFull);
+  EXPECT_EQ(platform::fileCreateErrorFromErrno(EACCES), platform::err::PermissionDenied);
+}
+
+TEST_F(Komendy, TheReadOnlyBoxStopsBothSaveRoads) {
+  DialogTylkoDoOdczytu ro;
+  ro.nazwa = k / "plan.kln";
+  t.a.sv.fileDialog = &ro;
+  t.a.widok.tekstWydruku = "x";
+  t.a.okno.zapklas.choose();
+  operacjaPliku(t.a, files_output::kWydrukDoPliku);
+  EXPECT_EQ(t.fs.messageBox.shown, (std::vector<std::string>(2, "Plik tylko do odczytu.")));
+  EXPECT_TRUE(t.dialog.pokazane.empty());  // the writer did not run
+  EXPECT_TRUE(std::filesystem::is_empty(k.sciezka));
+}
+
+TEST_F(Komendy, TheLoadAsksToSaveUnsavedChanges) {
+  // The answer, and whether the save dialog comes before the open dialog.
+  struct Case { int przycisk; bool zapis; } cases[] = {{1, true}, {2, false}, {3, true}};
+  for (auto& c : cases) {
+    AplikacjaTestowa u;
+    u.a.okno.pic(3).setEnabled(true);
+    u.a.okno.klasy.addItem("1A");
+    u.a.szk.nauczycielePrzebudowani = true;
+    u.dialog.dodaj({c.przycisk, false, {}});
+    u.a.okno.odklas.choose();
+    ASSERT_FALSE(u.dialog.pokazane.empty());
+    EXPECT_EQ(u.dialog.teksty()[0], "Czy zapisać zmieniony plan na dysk?");
+    EXPECT_EQ(u.dialog.pokazane[0].przyciski, (std::vector<std::string>{"Tak", "Nie", "Anuluj"}));
+    const std::vector<bool> oczekiwane = c.zapis ? std::vector<bool>{true, false} : std::vector<bool>{false};
+    EXPECT_EQ(u.fs.fileDialog.seenSave, oczekiwane) << c.przycisk;
+  }
+  // No change, or no class: no question.
+  t.a.okno.pic(3).setEnabled(true);
+  t.a.szk.klasyZmienione = true;
+  t.a.okno.odklas.choose();
+  t.a.okno.klasy.addItem("1A");
+  t.a.szk.klasyZmienione = false;
+  t.a.okno.odklas.choose();
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+  EXPECT_EQ(t.fs.fileDialog.seenSave, (std::vector<bool>{false, false}));
+}
+
+TEST_F(Komendy, ACancelledLoadLeavesThePlanButNoScreen) {
+  t.a.plan.pulaKlas = "1A AB.*";
+  for (int dz = 1; dz <= 5; ++dz) t.a.okno.klasa(dz).setVisible(true);
+  t.a.okno.Option3d(2).setValue(true);
+  t.a.okno.grid.setVisible(true);
+  t.a.okno.Text3.setVisible(true);
+  t.a.szk.poprzedniaLiczbaLekcji = 11;
+  anuluj();
+  t.a.okno.pic(2).press();
+  EXPECT_EQ(t.a.plan.pulaKlas, "1A AB.*");
+  for (int dz = 1; dz <= 5; ++dz) EXPECT_FALSE(t.a.okno.klasa(dz).visible()) << dz;
+  EXPECT_FALSE(t.a.okno.Option3d(2).value());
+  EXPECT_FALSE(t.a.okno.frame3d1.enabled());
+  EXPECT_FALSE(t.a.okno.grid.visible());
+  EXPECT_FALSE(t.a.okno.Text3.visible());
+  EXPECT_EQ(t.a.szk.poprzedniaLiczbaLekcji, 0);
+  EXPECT_EQ(t.a.widok.trybWidoku, 2);
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+  EXPECT_TRUE(t.fs.messageBox.shown.empty());
+}
+
+TEST_F(Komendy, AFileThatCannotBeReadIsReported) {
+  if (!pisarzPlanuGotowy()) GTEST_SKIP() << "the plan reader is not in the build yet";
+  wybierz(k / "brak.kln");
+  t.a.okno.odklas.choose();
+  EXPECT_EQ(t.fs.messageBox.shown, std::vector<std::string>{cp("Błąd odczytu. spróbuj jeszcze raz.")});
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+}
+
+TEST_F(Komendy, OpeningTheFileMenu) {
+  auto& o = t.a.okno;
+  auto& s = t.a.szk;
+  // Two teachers of 5 and 12 hours, one split class: 3 x 17 + 2 x 4.
+  s.godzinyNauczycieli = "12CD 5AB";
+  s.kodyKlas = "1A1a";
+  s.liczbaLekcji = 2;
+  s.liczbaDni = 1;
+  t.a.plan.zajeteSale = "00";
+  t.a.plan.pulaKlas = std::string(59, 'x');
+  s.staraLiczba = "7";
+  o.klasy.addItem("1A");
+  o.zapklas.setEnabled(false);
+  o.PanelPrzed.setVisible(true);
+  o.plan.choose();
+  EXPECT_EQ(s.pelnaDlugoscPuli, 59);
+  EXPECT_FALSE(o.wydruklisty.enabled());  // no teacher codes
+  EXPECT_TRUE(o.daneklas.enabled());
+  EXPECT_TRUE(o.pic(4).enabled());
+  EXPECT_TRUE(o.zapklas.enabled());
+  EXPECT_FALSE(o.PanelPrzed.visible());
+  EXPECT_EQ(s.staraLiczba, "000");
+
+  // A lesson placed: no class data.
+  s.kodyNauczycieli = "AB10CD10";
+  t.a.plan.pulaKlas.resize(56);
+  t.a.plan.zajeteSale = "01";
+  o.plan.choose();
+  EXPECT_TRUE(o.wydruklisty.enabled());
+  EXPECT_FALSE(o.daneklas.enabled());
+  EXPECT_FALSE(o.pic(4).enabled());
+}
+
+TEST_F(Komendy, TheSaveButtonLocksTheClassDataWhileLessonsArePlaced) {
+  auto& o = t.a.okno;
+  t.a.szk.liczbaLekcji = 2;
+  t.a.szk.liczbaDni = 1;
+  struct Case { std::string sale; bool pic4; } cases[] = {{"", true}, {"00", true}, {"10", false}};
+  for (auto& c : cases) {
+    o.pic(4).setEnabled(true);
+    o.uwaga.setVisible(true);
+    t.a.plan.zajeteSale = c.sale;
+    anuluj();
+    o.pic(3).press();
+    EXPECT_EQ(o.pic(4).enabled(), c.pic4) << c.sale;
+    EXPECT_FALSE(o.uwaga.visible());
+  }
+  EXPECT_EQ(t.fs.fileDialog.seenSave, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(Komendy, AFailedSaveIsReportedAndKeepsTheFlags) {
+  zmienionyPlan();
+  // A folder that does not exist: the writer's own message, nothing else
+  // from the command; with the writer still missing, its failure is reported.
+  wybierz(k / "brak/plan.kln");
+  t.a.okno.zapklas.choose();
+  EXPECT_TRUE(t.a.szk.lekcjeZmienione);
+  EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "brak"));
+  EXPECT_EQ(ile(t.dialog.teksty(), kBladZapisu), pisarzPlanuGotowy() ? 0 : 1);
+}

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/errors.h"
+#include "support/aplikacja_testowa.h"
+#include "support/katalog_tymczasowy.h"
+
+namespace {
+
+const char* const kPytanie = "Czy przed wyjściem zapisać plan na dysk ?";
+
+struct Wyjscie : ::testing::Test {
+  AplikacjaTestowa t;
+  KatalogTymczasowy k;
+
+  // A plan that can be saved and holds an unsaved change.
+  void zmienionyPlan() {
+    t.a.okno.pic(3).setEnabled(true);
+    t.a.okno.pic(4).setEnabled(false);
+    t.a.okno.klasy.addItem("1A");
+    t.a.szk.klasyZmienione = true;
+  }
+  // Chooses "W&yjście"; true when the program ended.
+  bool wyjdz() {
+    try {
+      t.a.okno.wyj.choose();
+    } catch (const platform::ProgramEnded&) {
+      return true;
+    }
+    return false;
+  }
+  void zapiszPod(const std::string& nazwa) { t.fs.fileDialog.answers.push_back({0, nazwa}); }
+  void anulujZapis() { t.fs.fileDialog.answers.push_back({platform::err::Cancel, {}}); }
+  int pytania() const {
+    int n = 0;
+    for (const auto& s : t.dialog.teksty()) n += s == kPytanie;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(Wyjscie, EndsAtOnceWhenThereIsNothingToSave) {
+  struct Case { const char* opis; bool pic3, klasa, zmiana; } cases[] = {
+      {"save not possible", false, true, true},
+      {"no class", true, false, true},
+      {"no change", true, true, false},
+  };
+  for (auto& c : cases) {
+    AplikacjaTestowa u;
+    u.a.okno.pic(3).setEnabled(c.pic3);
+    if (c.klasa) u.a.okno.klasy.addItem("1A");
+    u.a.szk.klasyZmienione = c.zmiana;
+    EXPECT_THROW(u.a.okno.wyj.choose(), platform::ProgramEnded) << c.opis;
+    EXPECT_EQ(u.fs.programEnd.unloaded, 1) << c.opis;  // the window's unload still runs
+    EXPECT_EQ(u.fs.programEnd.endedNow, 0) << c.opis;
+    EXPECT_TRUE(u.dialog.pokazane.empty()) << c.opis;
+    EXPECT_TRUE(u.fs.fileDialog.seen.empty()) << c.opis;
+  }
+  // Each change flag alone is enough for the question.
+  for (int i = 0; i < 5; ++i) {
+    AplikacjaTestowa u;
+    u.a.okno.pic(3).setEnabled(true);
+    u.a.okno.klasy.addItem("1A");
+    bool* flagi[] = {&u.a.szk.klasyZmienione, &u.a.szk.nauczycieleZmienieni, &u.a.szk.lekcjeZmienione,
+                     &u.a.szk.planKlasPrzebudowany, &u.a.szk.nauczycielePrzebudowani};
+    *flagi[i] = true;
+    u.dialog.anuluj();
+    EXPECT_NO_THROW(u.a.okno.wyj.choose()) << i;
+    EXPECT_EQ(u.dialog.teksty(), std::vector<std::string>{kPytanie}) << i;
+  }
+}
+
+TEST_F(Wyjscie, AnswersOfTheQuestion) {
+  const bool pisarz = pisarzPlanuGotowy();
+  // Tak / Nie / Anuluj, and for Tak a save dialog that is cancelled or a save
+  // that succeeds.
+  struct Case { const char* opis; int przycisk; bool zapis; bool koniec; int unloaded, endedNow, clears; int flaga; } cases[] = {
+      {"Tak, save cancelled", 1, false, false, 0, 0, 1, -1},
+      {"Tak, save succeeds", 1, true, true, 0, 1, 0, -1},
+      {"Nie", 2, false, true, 1, 0, 0, 0},
+      {"Anuluj", 3, false, false, 0, 0, 1, 0},
+  };
+  for (auto& c : cases) {
+    if (c.zapis && !pisarz) continue;
+    AplikacjaTestowa u;
+    KatalogTymczasowy kat;
+    u.a.okno.pic(3).setEnabled(true);
+    u.a.okno.pic(4).setEnabled(false);
+    u.a.okno.klasy.addItem("1A");
+    u.a.szk.klasyZmienione = true;
+    u.dialog.dodaj({c.przycisk, false, {}});
+    if (c.zapis) u.fs.fileDialog.answers.push_back({0, kat / "plan.kln"});
+    bool koniec = false;
+    try {
+      u.a.okno.wyj.choose();
+    } catch (const platform::ProgramEnded&) {
+      koniec = true;
+    }
+    EXPECT_EQ(koniec, c.koniec) << c.opis;
+    ASSERT_EQ(u.dialog.pokazane.size(), 1u) << c.opis;
+    EXPECT_EQ(u.dialog.teksty()[0], kPytanie);
+    EXPECT_EQ(u.dialog.pokazane[0].przyciski, (std::vector<std::string>{"Tak", "Nie", "Anuluj"}));
+    EXPECT_EQ(u.fs.programEnd.unloaded, c.unloaded) << c.opis;
+    EXPECT_EQ(u.fs.programEnd.endedNow, c.endedNow) << c.opis;
+    EXPECT_EQ(u.fs.clipboard.clears, c.clears) << c.opis;
+    EXPECT_EQ(u.a.widok.wyjsciePoZapisie, c.flaga) << c.opis;
+    EXPECT_EQ(u.fs.fileDialog.seen.size(), c.przycisk == 1 ? 1u : 0u) << c.opis;
+    if (c.zapis) {
+      EXPECT_TRUE(KatalogTymczasowy::istnieje(kat / "plan.kln")) << c.opis;
+    }
+  }
+  if (!pisarz) GTEST_SKIP() << "the plan writer is not in the build yet: the successful save was not run";
+}
+
+TEST_F(Wyjscie, AfterACancelledSaveTheNextSuccessfulSaveEndsTheProgram) {
+  if (!pisarzPlanuGotowy()) GTEST_SKIP() << "the plan writer is not in the build yet";
+  zmienionyPlan();
+  t.dialog.tak();
+  anulujZapis();
+  EXPECT_FALSE(wyjdz());
+  EXPECT_EQ(t.fs.programEnd.endedNow, 0);
+  zapiszPod(k / "plan.kln");
+  EXPECT_THROW(t.a.okno.zapklas.choose(), platform::ProgramEnded);
+  EXPECT_EQ(t.fs.programEnd.endedNow, 1);
+  EXPECT_EQ(t.fs.programEnd.unloaded, 0);  // ended at once: no unload
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "plan.kln"));
+}
+
+TEST_F(Wyjscie, AFailedSaveLeavesTheProgramRunningAndThePlanUnsaved) {
+  zmienionyPlan();
+  t.a.szk.klasyZmienione = false;
+  t.a.szk.lekcjeZmienione = true;
+  t.a.szk.planKlasPrzebudowany = true;
+  t.a.szk.nauczycielePrzebudowani = true;
+  // With the writer in the build, its file may grow only a little: it clears
+  // flags as it goes and then fails on a long pool.
+  const bool pisarz = pisarzPlanuGotowy();
+  rlimit stary{};
+  ::getrlimit(RLIMIT_FSIZE, &stary);
+  auto staryXfsz = std::signal(SIGXFSZ, SIG_IGN);
+  if (pisarz) {
+    t.a.plan.pulaNauczycieli = std::string(200000, 'x');
+    rlimit maly = stary;
+    maly.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &maly);
+  }
+  t.dialog.tak();
+  zapiszPod(k / "plan.kln");
+  const bool koniec = wyjdz();
+  ::setrlimit(RLIMIT_FSIZE, &stary);
+  std::signal(SIGXFSZ, staryXfsz);
+
+  EXPECT_FALSE(koniec);
+  EXPECT_EQ(t.fs.programEnd.endedNow, 0);
+  EXPECT_EQ(t.fs.clipboard.clears, 1);
+  EXPECT_TRUE(t.a.szk.lekcjeZmienione);
+  EXPECT_TRUE(t.a.szk.planKlasPrzebudowany);
+  EXPECT_TRUE(t.a.szk.nauczycielePrzebudowani);
+  EXPECT_FALSE(t.a.szk.klasyZmienione);
+  // The next exit still offers to save.
+  t.dialog.anuluj();
+  EXPECT_FALSE(wyjdz());
+  EXPECT_EQ(pytania(), 2);
+}
