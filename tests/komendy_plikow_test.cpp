@@ -64,6 +64,19 @@ TEST(NazwaPliku, TheExtensionIsForcedOnTheFileNameOnly) {
   for (auto& c : cases) EXPECT_EQ(files_output::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
 }
 
+TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
+  std::filesystem::create_directory(k / "My.Docs");
+  // A name taken from an earlier printout, and one without an extension.
+  for (const char* nazwa : {"My.Docs/Plan.txt", "My.Docs/Plan"}) {
+    wybierz(k / nazwa);
+    t.a.okno.zapklas.choose();
+    EXPECT_EQ(d.fileName, k / "My.Docs/plan.kln") << nazwa;
+  }
+  if (pisarzPlanuGotowy()) {
+    EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "My.Docs/plan.kln"));
+  }
+}
+
 TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
   d.fileName = k / "Szkola.KLN";
   t.a.widok.tekstWydruku = "x";

@@ -174,6 +174,9 @@ int zapisPlanu(shell::Aplikacja& a) {
   auto& s = a.szk;
   if (s.nauczycieleZmienieni && !s.macierzGodzin.empty())
     platform::step([&] { school_data::uporzadkujNauczycieli(a); });
+  // The plan file's extension goes on the file's own name; the folders of
+  // the path keep their case and dots.
+  a.okno.CMDialog1.fileName = wymusRozszerzenie(a.okno.CMDialog1.fileName, ".kln");
   const Flagi przed = zapamietaj(s);
   const int kod = kodBledu([&] { zapiszPlan(a); });
   if (kod == 0) {
