@@ -134,6 +134,11 @@ TEST_F(Nauczyciele, RankingByWeeklyHours) {
   EXPECT_EQ(school_data::wartoscGodzin("D7"), 207);
   EXPECT_EQ(school_data::wartoscGodzin(" 5"), 5);
   EXPECT_EQ(school_data::pelnaDlugoscPuli(a), static_cast<long>(a.plan.pulaKlas.size()));
+
+  // Totals above 127 are bytes above 175: the row total of 1A drops from 134 to 129.
+  szkola::usunNauczyciela(a, "AB");
+  EXPECT_EQ(static_cast<unsigned char>(a.szk.macierzGodzin[4]), 48 + 129);
+  EXPECT_EQ(static_cast<unsigned char>(a.szk.macierzGodzin[3 * 5 + 3]), 48 + 207);
 }
 
 TEST_F(Nauczyciele, LessonsInTheClassPlan) {
