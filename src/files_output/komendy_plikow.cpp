@@ -15,7 +15,6 @@
 #include "platform/errors.h"
 #include "school_data/nauczyciele.h"
 #include "shell/aplikacja.h"
-#include "shell/sloty.h"
 #include "timetable/model.h"
 
 namespace files_output {
@@ -163,13 +162,6 @@ int zapiszPlik(const std::string& sciezka, const std::string& tresc, bool& utwor
   return 0;
 }
 
-long pelnaDlugosc(const school_data::DaneSzkoly& s) {
-  long godziny = 0;
-  for (long p = 1; p <= static_cast<long>(s.godzinyNauczycieli.size()); p += 4)
-    godziny += shell::wartosc(shell::srodek(s.godzinyNauczycieli, p, 2));
-  return 3 * godziny + 2 * static_cast<long>(s.kodyKlas.size());
-}
-
 int zapisPlanu(shell::Aplikacja& a) {
   auto& s = a.szk;
   if (s.nauczycieleZmienieni && !s.macierzGodzin.empty())
@@ -290,7 +282,7 @@ void otwarciePlik(shell::Aplikacja& a) {
   o.uwaga.setVisible(false);
   o.PanelPrzed.setVisible(false);
   o.wydruklisty.setEnabled(!s.kodyNauczycieli.empty());
-  s.pelnaDlugoscPuli = pelnaDlugosc(s);
+  s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
   if (timetable::planPusty(s, a.plan)) {
     o.daneklas.setEnabled(true);
     o.pic(4).setEnabled(true);

@@ -49,9 +49,8 @@ struct DaneSzkoly {
   bool planKlasPrzebudowany = false;
   bool nauczycielePrzebudowani = false;
 
-  // Lesson-hours grid: 0 when it is laid out anew at its next opening, and
-  // the text of the cell being edited ("000" when no edit is pending).
-  int siatkaGodzinGotowa = 0;
+  // Text of the lesson-hours cell being edited, "000" when no edit is
+  // pending.
   std::string staraLiczba = "000";
 
   // Counts derived from the lengths.
