@@ -38,6 +38,10 @@ struct DaneSzkoly {
   // Length of pulaKlas while no lesson is placed.
   long pelnaDlugoscPuli = 0;
 
+  // 0 when the lesson-hours grid is laid out and filled anew at its next
+  // opening, 1 after it.
+  int siatkaGodzinGotowa = 0;
+
   // Unsaved-change flags.
   bool klasyZmienione = false;
   bool nauczycieleZmienieni = false;

@@ -48,6 +48,7 @@ struct Widok {
   std::string tekstWydruku;
   int liczbaNauczycieli = 0;
   int przedmiotyZmienione = 0;
+  int wyjsciePoZapisie = 0;     // -1 once the exit question was answered Tak
 };
 
 }  // namespace shell

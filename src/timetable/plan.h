@@ -76,6 +76,13 @@ struct Plan {
   Blokady blokadyLekcji;
   std::array<int, 7> blokadaDnia{};
 
+  // Grid-filled flags per day: -1 once the day's grid was filled in that
+  // view, 0 = fill it when next shown.
+  std::array<int, 7> siatkaKlasGotowa{};
+  std::array<int, 7> siatkaNauczycieliGotowa{};
+  std::array<int, 7> siatkaKlasPrzedmiotowGotowa{};
+  std::array<int, 7> siatkaNauczycieliPrzedmiotowGotowa{};
+
   // Selection and typing state of the planning screen.
   int biezacyDzien = 1;
   int biezacyWiersz = 1;
