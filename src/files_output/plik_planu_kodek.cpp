@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "platform/errors.h"
@@ -40,10 +39,10 @@ std::string liczbaWiersza(float v) {
   if (!std::isfinite(v)) return liczbaWiersza(0L);
   const double x = v;
   if (std::nearbyint(x) == x && std::fabs(x) < 1e15) return liczbaWiersza(static_cast<long>(x));
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", x);
-  std::string t = buf;
-  return (x < 0 ? std::string() : std::string(" ")) + t + " ";
+  // The shortest text that reads back as the same value.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return (x < 0 ? std::string() : std::string(" ")) + std::string(buf, r.ptr) + " ";
 }
 
 namespace {
