@@ -54,8 +54,15 @@ class PlikTymczasowy {
   explicit PlikTymczasowy(const std::string& nazwa) : cel_(sciezka(nazwa)) {
     if (nazwa.empty()) throw RuntimeError(err::BadFileName, "no file name");
     std::error_code ec;
+    // A link is written through: the new file takes the place of the file
+    // it points to.
+    if (fs::is_symlink(cel_, ec)) {
+      const fs::path c = fs::weakly_canonical(cel_, ec);
+      if (!ec) cel_ = c;
+    }
     if (fs::is_directory(cel_, ec)) throw RuntimeError(err::PathFileAccess, "a folder");
     if (fs::exists(cel_, ec)) {
+      prawa_ = fs::status(cel_, ec).permissions();
       // The old file must be writable, as it would be for overwriting it.
       errno = 0;
       std::ofstream proba(cel_, std::ios::binary | std::ios::app);
@@ -84,6 +91,7 @@ class PlikTymczasowy {
     plik_.close();
     if (!zapisano || plik_.fail()) throw RuntimeError(err::DeviceIo, "write failed");
     std::error_code ec;
+    if (prawa_) fs::permissions(tymczasowy_, *prawa_, ec);
     fs::rename(tymczasowy_, cel_, ec);
     if (ec) throw RuntimeError(bladPliku(ec.value(), true), "cannot replace");
     gotowy_ = true;
@@ -100,6 +108,7 @@ class PlikTymczasowy {
  private:
   fs::path cel_;
   fs::path tymczasowy_;
+  std::optional<fs::perms> prawa_;  // of the file replaced
   std::ofstream plik_;
   bool gotowy_ = false;
 };
