@@ -29,11 +29,11 @@ struct DaneSzkoly {
   std::string saleOgolne;           // 4 a room
   std::string saleKlas;             // 6 a reservation
 
-  // Day names.
-  std::string dniTygodnia;
-  std::string dniTygodniaAscii;
-  std::string dniNauki;
-  std::string dniNaukiAscii;
+  // Day names: weekday digit, name and "*" each (code page 1250).
+  std::string dniTygodnia = "1Poniedz.*2Wtorek*3\x8Croda*4Czwartek*5Pi\xB9tek*6Sobota*";
+  std::string dniTygodniaAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwartek*5Piatek*6Sobota*";
+  std::string dniNauki = "1Poniedz.*2Wtorek*3\x8Croda*4Czwartek*5Pi\xB9tek*";
+  std::string dniNaukiAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwartek*5Piatek*";
 
   // Length of pulaKlas while no lesson is placed.
   long pelnaDlugoscPuli = 0;

@@ -1,18 +1,34 @@
 // Teacher list operations.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace shell { struct Aplikacja; }
 
 namespace school_data {
 
+// Gives the teacher of the 4-character code entry his place: the entry goes
+// after the entry at position po of kodyNauczycieli (-3: first place).
 void dodajNauczyciela(shell::Aplikacja& a, const std::string& wpis, long po);
+// Takes the teacher of this code out of every teacher-indexed string.
 void usunNauczyciela(shell::Aplikacja& a, const std::string& kod);
+// Inserts the code entry of the teacher at index (0-based) of the list nau.
 void wstawKodNauczyciela(shell::Aplikacja& a, const std::string& wpis, int indeks);
+// Rebuilds pelnaDlugoscPuli, the teacher records, the name index and, while
+// no lesson is placed, the room tables.
 void przeliczNauczycieli(shell::Aplikacja& a);
+// Ranks the teachers by weekly hours into godzinyNauczycieli.
 void uporzadkujNauczycieli(shell::Aplikacja& a);
+// True when the teacher's code (either case) stands in any day's class plan.
 bool nauczycielMaLekcje(const shell::Aplikacja& a, const std::string& kod);
 // 3 x the hours in godzinyNauczycieli + 2 x the length of kodyKlas.
 long pelnaDlugoscPuli(const shell::Aplikacja& a);
+
+// The 2-character hours field of godzinyNauczycieli: a blank and a digit for
+// 0 to 9, two digits for 10 to 99; from 100 on the tens are the character
+// 48 + n / 10 (":" for 10 tens) followed by the units digit, so the field
+// keeps its width and its order.
+std::string tekstGodzin(int n);
+int wartoscGodzin(std::string_view pole);
 
 }  // namespace school_data

@@ -3,6 +3,12 @@
 
 namespace school_data {
 
-void polaczDane(shell::Aplikacja& a) { (void)a; }
+void polaczDane(shell::Aplikacja& a) {
+  // The class, teacher, room and ranking lists keep their items sorted.
+  a.okno.klasy.setSorted(true);
+  a.okno.nau.setSorted(true);
+  a.okno.List1.setSorted(true);
+  a.okno.Lista_kody.setSorted(true);
+}
 
 }  // namespace school_data

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -21,6 +23,10 @@ struct Ustawienia {
   int32_t oknoSzerokosc = 0;
   int32_t oknoWysokosc = 0;
   int jezyk = 0;
+  // The subject table: name and abbreviation per row of tabelaprzed
+  // (rows 1..29; row 0 is the header and stays empty).
+  std::vector<std::pair<std::string, std::string>> nazwyPrzedmiotow =
+      std::vector<std::pair<std::string, std::string>>(30);
 };
 
 // The dialog protocol: a caller sets the text and kind, shows the dialog and

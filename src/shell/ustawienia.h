@@ -13,7 +13,9 @@ std::string plikUstawien(const Aplikacja& a);
 // Load step: reads the file when it exists and is longer than 0 bytes, else
 // creates it with the defaults.
 void wczytajUstawienia(Aplikacja& a);
-// The writers; each leaves every byte it does not write as it was.
+// The writers; each leaves every byte it does not write as it was (the
+// subject writer ends the file after its last cell) and fails silently,
+// leaving the file whole.
 void utworzUstawienia(Aplikacja& a);           // creation at start
 void zapiszGeometrie(Aplikacja& a);            // unload of the main window
 void zapiszParametryWydruku(Aplikacja& a);     // print parameters
