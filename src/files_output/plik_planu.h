@@ -1,13 +1,34 @@
 // The plan file (*.kln): the writer and the reader work on the file named in
 // the main window's common dialog CMDialog1.
 #pragma once
+#include <string>
+#include <string_view>
+
+#include "files_output/plik_planu_kodek.h"
 
 namespace shell { struct Aplikacja; }
 
 namespace files_output {
 
+// Writes the plan. The file is first written in full under a temporary name
+// in the same folder and only then put in place of the old one, so a failed
+// save leaves the old file as it was; the failure is thrown on as
+// platform::RuntimeError with its file error number.
 void zapiszPlan(shell::Aplikacja& a);
+// Reads the plan. The whole file is read and checked before anything in
+// memory changes; a file that cannot be opened or read throws
+// platform::RuntimeError and leaves the school and the plan as they were.
 void odczytajPlan(shell::Aplikacja& a);
+// "Pliku nie można zapisać." ... through the message dialog.
 void bladZapisu(shell::Aplikacja& a);
+
+// The name with its file name lower-cased and its extension forced: from the last "." on, up
+// to four characters are overwritten by ext (".kln"), the length kept; with
+// no "." ext is appended.
+std::string nazwaZRozszerzeniem(std::string_view nazwa, std::string_view ext);
+
+// The reader's take-over of a content already read in full: the school, the
+// plan, the overtime counts and the lists and menus that depend on them.
+void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z);
 
 }  // namespace files_output

@@ -81,6 +81,8 @@ class PLANY : public platform::Form {
   ListBox nau{"nau"};
   ListBox List1{"List1"};
   ListBox Lista_kody{"Lista_kody"};
+  Frame Panel3D3{"Panel3D3"};                 // day panel of the class data
+  ControlArray<CheckBox> dni{"dni", 1, 6};    // school-day boxes
 
   // Common dialog control.
   platform::CommonDialog CMDialog1;

@@ -1,0 +1,322 @@
+#include "files_output/plik_planu_kodek.h"
+
+#include <charconv>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "platform/errors.h"
+
+namespace files_output {
+
+namespace err = platform::err;
+
+bool ZawartoscPlanu::blokada(int c, int r, int d) const {
+  const int C = kolumny();
+  if (d < 1 || d > kMaksDni || c < 1 || c > C || r < 1) return false;
+  const size_t i = static_cast<size_t>(r - 1) * static_cast<size_t>(C) + static_cast<size_t>(c - 1);
+  const auto& v = blokady[static_cast<size_t>(d)];
+  return i < v.size() && v[i];
+}
+
+void ZawartoscPlanu::ustawBlokade(int c, int r, int d, bool v) {
+  const int C = kolumny();
+  if (d < 1 || d > kMaksDni || c < 1 || c > C || r < 1 || r > liczbaLekcji)
+    throw std::out_of_range("ustawBlokade");
+  auto& w = blokady[static_cast<size_t>(d)];
+  w.resize(static_cast<size_t>(liczbaLekcji) * static_cast<size_t>(C), false);
+  w[static_cast<size_t>(r - 1) * static_cast<size_t>(C) + static_cast<size_t>(c - 1)] = v;
+}
+
+// ---------------------------------------------------------------- writing
+
+std::string liczbaWiersza(long n) {
+  return (n < 0 ? std::string() : std::string(" ")) + std::to_string(n) + " ";
+}
+
+std::string liczbaWiersza(float v) {
+  if (!std::isfinite(v)) return liczbaWiersza(0L);
+  const double x = v;
+  if (std::nearbyint(x) == x && std::fabs(x) < 1e15) return liczbaWiersza(static_cast<long>(x));
+  // The shortest text that reads back as the same value.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return (x < 0 ? std::string() : std::string(" ")) + std::string(buf, r.ptr) + " ";
+}
+
+namespace {
+
+void sprawdzLiczby(const ZawartoscPlanu& z) {
+  if (z.liczbaDni < 0 || z.liczbaDni > kMaksDni || z.liczbaLekcji < 0 ||
+      z.liczbaLekcji > kMaksLekcji || z.kolumny() > kMaksKolumn || z.nauczyciele() > kMaksNauczycieli)
+    throw platform::RuntimeError(err::SubscriptRange, "plan file counts");
+}
+
+class Zapis {
+ public:
+  void tekst(std::string_view s) {
+    out_.append(s);
+    out_.append("\r\n");
+  }
+  void liczby(std::initializer_list<long> ns) {
+    for (long n : ns) out_.append(liczbaWiersza(n));
+    out_.append("\r\n");
+  }
+  void liczba(float v) {
+    out_.append(liczbaWiersza(v));
+    out_.append("\r\n");
+  }
+  std::string wynik() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+}  // namespace
+
+std::string zakodujPlan(const ZawartoscPlanu& z) {
+  sprawdzLiczby(z);
+  const int D = z.liczbaDni, L = z.liczbaLekcji, C = z.kolumny(), T = z.nauczyciele();
+  if (static_cast<int>(z.lekcjeZPlanu.size()) < T) throw std::invalid_argument("lekcjeZPlanu");
+  Zapis w;
+  w.tekst(z.rekordyKlas);
+  w.liczby({z.liczbaLekcji, z.liczbaDni, z.zmiana2Od});
+  w.tekst(z.zajeteSale);
+  w.tekst(z.kodyKlas);
+  w.tekst(z.saleKlas);
+  w.tekst(z.wierszeGodzin);
+  w.tekst(z.dniNauki);
+  w.tekst(z.dniNaukiAscii);
+  for (int d = 1; d <= D; ++d) {
+    w.tekst(z.planKlas[static_cast<size_t>(d)]);
+    w.tekst(z.planKlasPrzedmiotow[static_cast<size_t>(d)]);
+  }
+  w.liczby({z.liczbaSal, z.limitBezSali});
+  for (int d = 1; d <= D; ++d) w.tekst(z.planNauczycieli[static_cast<size_t>(d)]);
+  w.tekst(z.rekordyNauczycieli);
+  w.tekst(z.nazwiskaNauczycieli);
+  w.tekst(z.kodyNauczycieli);
+  w.tekst(z.wolneSale);
+  w.tekst(z.saleOgolne);
+  w.tekst(z.pulaKlas);
+  w.tekst(z.macierzGodzin);
+  w.tekst(z.godzinyNauczycieli);
+  w.tekst(z.pulaNauczycieli);
+  w.tekst(z.lekcjeBezSali);
+  for (int t = 1; t <= T; ++t)
+    for (int d = 1; d <= D; ++d)
+      for (int tydz = 1; tydz <= 6; ++tydz)
+        w.liczba(z.lekcjeZPlanu[static_cast<size_t>(t - 1)][static_cast<size_t>(6 * (tydz - 1) + d - 1)]);
+  for (int d = 1; d <= 6; ++d) {
+    w.liczby({z.blokadaDnia[static_cast<size_t>(d)].value_or(0)});
+    for (int r = 1; r <= L; ++r)
+      for (int c = 1; c <= C; ++c) w.tekst(z.blokada(c, r, d) ? "True" : "False");
+  }
+  return w.wynik();
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+bool cyfra(char c) { return c >= '0' && c <= '9'; }
+
+// The numbers of one line, split at runs of blanks.
+std::vector<std::string_view> slowa(std::string_view s) {
+  std::vector<std::string_view> r;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && blank(s[i])) ++i;
+    size_t j = i;
+    while (j < s.size() && !blank(s[j])) ++j;
+    if (j > i) r.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return r;
+}
+
+// A whole number: optional sign, digits. Empty when the text is none.
+std::optional<long> calkowita(std::string_view t, int& blad) {
+  size_t i = 0;
+  bool minus = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) minus = t[i++] == '-';
+  if (i == t.size()) return std::nullopt;
+  long v = 0;
+  for (; i < t.size(); ++i) {
+    if (!cyfra(t[i])) return std::nullopt;
+    if (v > (INT_MAX - 9) / 10) {
+      blad = err::Overflow;
+      return std::nullopt;
+    }
+    v = v * 10 + (t[i] - '0');
+  }
+  return minus ? -v : v;
+}
+
+// A number that may hold a fraction after "." or ",", and an exponent.
+std::optional<float> ulamkowa(std::string_view t, int& blad) {
+  std::string s(t);
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  const size_t poczatek = i;
+  size_t cyfry = 0;
+  while (i < s.size() && cyfra(s[i])) ++i, ++cyfry;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+    s[i] = '.';
+    ++i;
+    while (i < s.size() && cyfra(s[i])) ++i, ++cyfry;
+  }
+  if (cyfry == 0) return std::nullopt;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    const size_t e = i;
+    while (i < s.size() && cyfra(s[i])) ++i;
+    if (i == e) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+  double v = 0;
+  const char* b = s.data() + poczatek;
+  auto [p, ec] = std::from_chars(b, s.data() + s.size(), v);
+  if (ec == std::errc::result_out_of_range || (ec == std::errc() && std::fabs(v) > FLT_MAX)) {
+    blad = err::Overflow;
+    return std::nullopt;
+  }
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  if (s[0] == '-') v = -v;
+  return static_cast<float>(v);
+}
+
+class Odczyt {
+ public:
+  explicit Odczyt(std::string_view b) : b_(b) {}
+
+  bool koniec() const { return pos_ >= b_.size(); }
+
+  // The next line without its line end; empty when the file has ended.
+  std::optional<std::string_view> wiersz() {
+    if (koniec()) return std::nullopt;
+    size_t lf = b_.find('\n', pos_);
+    std::string_view w = b_.substr(pos_, lf == std::string_view::npos ? std::string_view::npos : lf - pos_);
+    pos_ = lf == std::string_view::npos ? b_.size() : lf + 1;
+    if (!w.empty() && w.back() == '\r') w.remove_suffix(1);
+    return w;
+  }
+
+  // A line of a section that must be there.
+  std::string tekst() {
+    auto w = wiersz();
+    if (!w) throw platform::RuntimeError(err::InputPastEnd, "plan file ends early");
+    return std::string(*w);
+  }
+
+  std::vector<long> liczby(size_t n) {
+    const std::string w = tekst();
+    const auto s = slowa(w);
+    if (s.size() != n) throw platform::RuntimeError(err::TypeMismatch, "plan file number line");
+    std::vector<long> r;
+    for (auto t : s) {
+      int blad = err::TypeMismatch;
+      auto v = calkowita(t, blad);
+      if (!v) throw platform::RuntimeError(blad, "plan file number");
+      r.push_back(*v);
+    }
+    return r;
+  }
+
+  float ulamek() {
+    const std::string w = tekst();
+    const auto s = slowa(w);
+    int blad = err::TypeMismatch;
+    std::optional<float> v;
+    if (s.size() == 1) v = ulamkowa(s[0], blad);
+    if (!v) throw platform::RuntimeError(blad, "plan file number");
+    return *v;
+  }
+
+ private:
+  std::string_view b_;
+  size_t pos_ = 0;
+};
+
+void zaDuzo() { throw platform::RuntimeError(err::SubscriptRange, "plan file counts"); }
+
+}  // namespace
+
+ZawartoscPlanu zdekodujPlan(std::string_view bajty) {
+  ZawartoscPlanu z;
+  Odczyt o(bajty);
+  z.rekordyKlas = o.tekst();
+  {
+    auto n = o.liczby(3);
+    if (n[0] < 0 || n[0] > kMaksLekcji || n[1] < 1 || n[1] > kMaksDni) zaDuzo();
+    z.liczbaLekcji = static_cast<int>(n[0]);
+    z.liczbaDni = static_cast<int>(n[1]);
+    z.zmiana2Od = static_cast<int>(n[2]);
+  }
+  z.zajeteSale = o.tekst();
+  z.kodyKlas = o.tekst();
+  if (z.kolumny() > kMaksKolumn) zaDuzo();
+  z.saleKlas = o.tekst();
+  z.wierszeGodzin = o.tekst();
+  z.dniNauki = o.tekst();
+  z.dniNaukiAscii = o.tekst();
+  const int D = z.liczbaDni;
+  for (int d = 1; d <= D; ++d) {
+    z.planKlas[static_cast<size_t>(d)] = o.tekst();
+    z.planKlasPrzedmiotow[static_cast<size_t>(d)] = o.tekst();
+  }
+  {
+    auto n = o.liczby(2);
+    z.liczbaSal = static_cast<int>(n[0]);
+    z.limitBezSali = static_cast<int>(n[1]);
+  }
+  for (int d = 1; d <= D; ++d) z.planNauczycieli[static_cast<size_t>(d)] = o.tekst();
+  z.rekordyNauczycieli = o.tekst();
+  z.nazwiskaNauczycieli = o.tekst();
+  z.kodyNauczycieli = o.tekst();
+  if (z.nauczyciele() > kMaksNauczycieli) zaDuzo();
+  z.wolneSale = o.tekst();
+  z.saleOgolne = o.tekst();
+  z.pulaKlas = o.tekst();
+  z.macierzGodzin = o.tekst();
+  z.godzinyNauczycieli = o.tekst();
+  z.pulaNauczycieli = o.tekst();
+  z.lekcjeBezSali = o.tekst();
+  const int T = z.nauczyciele();
+  z.lekcjeZPlanu.assign(static_cast<size_t>(T), std::array<float, 36>{});
+  for (int t = 1; t <= T; ++t)
+    for (int d = 1; d <= D; ++d)
+      for (int w = 1; w <= 6; ++w)
+        z.lekcjeZPlanu[static_cast<size_t>(t - 1)][static_cast<size_t>(6 * (w - 1) + d - 1)] = o.ulamek();
+
+  // Section 23 may be missing or damaged: a day flag that cannot be read
+  // stays empty, a lock that cannot be read repeats the last lock read.
+  const int L = z.liczbaLekcji, C = z.kolumny();
+  bool ostatnia = false;
+  for (int d = 1; d <= 6; ++d) {
+    if (auto w = o.wiersz()) {
+      const auto s = slowa(*w);
+      int blad = 0;
+      if (s.size() == 1)
+        if (auto v = calkowita(s[0], blad)) z.blokadaDnia[static_cast<size_t>(d)] = static_cast<int>(*v);
+    }
+    auto& b = z.blokady[static_cast<size_t>(d)];
+    b.assign(static_cast<size_t>(L) * static_cast<size_t>(C), false);
+    for (size_t i = 0; i < b.size(); ++i) {
+      if (auto w = o.wiersz()) {
+        std::string_view t = *w;
+        while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+        if (t == "True") ostatnia = true;
+        else if (t == "False") ostatnia = false;
+      }
+      b[i] = ostatnia;
+    }
+  }
+  return z;
+}
+
+}  // namespace files_output
