@@ -59,6 +59,7 @@ TEST(NazwaPliku, TheExtensionIsForcedOnTheFileNameOnly) {
       {"/home/Ala/my.docs/Plan", ".kln", "/home/Ala/my.docs/plan.kln"},
       {"/home/Ala/My.Docs/PLAN.KLN", ".txt", "/home/Ala/My.Docs/plan.txt"},
       {"/home/Ala/v1.2/", ".kln", "/home/Ala/v1.2/.kln"},
+      {"C:\\My.Docs\\Plan", ".kln", "C:\\My.Docs\\plan.kln"},
       {cp("/Dane/Łódź.TXT"), ".kln", cp("/Dane/łódź.kln")},
   };
   for (auto& c : cases) EXPECT_EQ(files_output::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;

@@ -7,7 +7,7 @@
 namespace files_output {
 
 std::string wymusRozszerzenie(std::string_view nazwa, std::string_view rozszerzenie) {
-  const size_t ukosnik = nazwa.rfind('/');
+  const size_t ukosnik = nazwa.find_last_of("/\\");
   const size_t start = ukosnik == std::string_view::npos ? 0 : ukosnik + 1;
   std::string folder(nazwa.substr(0, start));
   std::string plik = platform::lower(nazwa.substr(start));
