@@ -241,6 +241,23 @@ TEST_F(Komendy, AFileThatCannotBeReadIsReported) {
   EXPECT_TRUE(t.dialog.pokazane.empty());
 }
 
+TEST_F(Komendy, LoadingAndSavingThroughTheMenu) {
+  const std::string wzorzec = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  wybierz(wzorzec);
+  t.a.okno.odklas.choose();
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+  EXPECT_TRUE(t.fs.messageBox.shown.empty());
+  EXPECT_EQ(t.a.szk.kodyKlas, "1A1a1B");
+  EXPECT_EQ(t.a.okno.klasy.listCount(), 2);
+  EXPECT_TRUE(t.a.okno.pic(3).enabled());
+  // Saved again under a new name, the file is the same.
+  wybierz(k / "Kopia.KLN");
+  t.a.okno.pic(3).press();
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+  EXPECT_EQ(d.fileName, k / "kopia.kln");
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "kopia.kln"), KatalogTymczasowy::czytaj(wzorzec));
+}
+
 TEST_F(Komendy, OpeningTheFileMenu) {
   auto& o = t.a.okno;
   auto& s = t.a.szk;
