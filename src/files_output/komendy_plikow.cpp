@@ -171,12 +171,9 @@ int zapisPlanu(shell::Aplikacja& a) {
   a.okno.CMDialog1.fileName = wymusRozszerzenie(a.okno.CMDialog1.fileName, ".kln");
   const Flagi przed = zapamietaj(s);
   const int kod = kodBledu([&] { zapiszPlan(a); });
-  if (kod == 0) {
-    // The exit command asked to save first: the program ends once the file
-    // is written.
-    if (a.widok.wyjsciePoZapisie == -1) a.koniec();
-    return 0;
-  }
+  // On the exit road a successful save has ended the program inside the
+  // writer.
+  if (kod == 0) return 0;
   przywroc(s, przed);
   if (cichyZapis(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
