@@ -73,9 +73,7 @@ TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
     t.a.okno.zapklas.choose();
     EXPECT_EQ(d.fileName, k / "My.Docs/plan.kln") << nazwa;
   }
-  if (pisarzPlanuGotowy()) {
-    EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "My.Docs/plan.kln"));
-  }
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "My.Docs/plan.kln"));
 }
 
 TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
@@ -148,8 +146,8 @@ TEST_F(Komendy, ACancelledPrintoutDialogWritesNothing) {
 }
 
 TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
-  // errno of the failure, the old number, and whether the general message
-  // follows; a missing folder and a bad name are left to the create message.
+  // The file cannot be created: the create message, and the general one
+  // unless the old number is one of the file-name failures.
   std::filesystem::create_directory(k / "folder");
   struct Case { std::string nazwa; int kod; bool komunikat; } cases[] = {
       {k / "brak/plan.txt", platform::err::PathNotFound, false},
@@ -161,6 +159,8 @@ TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
     u.a.widok.tekstWydruku = "x";
     u.fs.fileDialog.answers.push_back({0, c.nazwa});
     EXPECT_EQ(operacjaPliku(u.a, files_output::kWydrukDoPliku), c.komunikat ? 0 : c.kod) << c.nazwa;
+    ASSERT_FALSE(u.dialog.teksty().empty()) << c.nazwa;
+    EXPECT_TRUE(u.dialog.teksty()[0].starts_with("Pliku nie można zapisać.")) << c.nazwa;
     EXPECT_EQ(ile(u.dialog.teksty(), kBladZapisu), c.komunikat ? 1 : 0) << c.nazwa;
     EXPECT_NE(u.a.okno.Panel3d5.caption(), cp("Zakończyłem wydruk.")) << c.nazwa;
   }
@@ -234,7 +234,6 @@ TEST_F(Komendy, ACancelledLoadLeavesThePlanButNoScreen) {
 }
 
 TEST_F(Komendy, AFileThatCannotBeReadIsReported) {
-  if (!pisarzPlanuGotowy()) GTEST_SKIP() << "the plan reader is not in the build yet";
   wybierz(k / "brak.kln");
   t.a.okno.odklas.choose();
   EXPECT_EQ(t.fs.messageBox.shown, std::vector<std::string>{cp("Błąd odczytu. spróbuj jeszcze raz.")});
@@ -311,10 +310,11 @@ TEST_F(Komendy, TheSaveButtonLocksTheClassDataWhileLessonsArePlaced) {
 TEST_F(Komendy, AFailedSaveIsReportedAndKeepsTheFlags) {
   zmienionyPlan();
   // A folder that does not exist: the writer's own message, nothing else
-  // from the command; with the writer still missing, its failure is reported.
+  // from the command.
   wybierz(k / "brak/plan.kln");
   t.a.okno.zapklas.choose();
   EXPECT_TRUE(t.a.szk.lekcjeZmienione);
   EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "brak"));
-  EXPECT_EQ(ile(t.dialog.teksty(), kBladZapisu), pisarzPlanuGotowy() ? 0 : 1);
+  ASSERT_EQ(t.dialog.teksty().size(), 1u);
+  EXPECT_TRUE(t.dialog.teksty()[0].starts_with("Pliku nie można zapisać.")) << t.dialog.teksty()[0];
 }

@@ -74,7 +74,6 @@ TEST_F(Wyjscie, EndsAtOnceWhenThereIsNothingToSave) {
 }
 
 TEST_F(Wyjscie, AnswersOfTheQuestion) {
-  const bool pisarz = pisarzPlanuGotowy();
   // Tak / Nie / Anuluj, and for Tak a save dialog that is cancelled or a save
   // that succeeds.
   struct Case { const char* opis; int przycisk; bool zapis; bool koniec; int unloaded, endedNow, clears; int flaga; } cases[] = {
@@ -84,7 +83,6 @@ TEST_F(Wyjscie, AnswersOfTheQuestion) {
       {"Anuluj", 3, false, false, 0, 0, 1, 0},
   };
   for (auto& c : cases) {
-    if (c.zapis && !pisarz) continue;
     AplikacjaTestowa u;
     KatalogTymczasowy kat;
     u.a.okno.pic(3).setEnabled(true);
@@ -112,11 +110,9 @@ TEST_F(Wyjscie, AnswersOfTheQuestion) {
       EXPECT_TRUE(KatalogTymczasowy::istnieje(kat / "plan.kln")) << c.opis;
     }
   }
-  if (!pisarz) GTEST_SKIP() << "the plan writer is not in the build yet: the successful save was not run";
 }
 
 TEST_F(Wyjscie, AfterACancelledSaveTheNextSuccessfulSaveEndsTheProgram) {
-  if (!pisarzPlanuGotowy()) GTEST_SKIP() << "the plan writer is not in the build yet";
   zmienionyPlan();
   t.dialog.tak();
   anulujZapis();
@@ -135,18 +131,15 @@ TEST_F(Wyjscie, AFailedSaveLeavesTheProgramRunningAndThePlanUnsaved) {
   t.a.szk.lekcjeZmienione = true;
   t.a.szk.planKlasPrzebudowany = true;
   t.a.szk.nauczycielePrzebudowani = true;
-  // With the writer in the build, its file may grow only a little: it clears
-  // flags as it goes and then fails on a long pool.
-  const bool pisarz = pisarzPlanuGotowy();
+  // The file may grow only a little: the writer clears flags as it goes and
+  // then fails on a long pool.
   rlimit stary{};
   ::getrlimit(RLIMIT_FSIZE, &stary);
   auto staryXfsz = std::signal(SIGXFSZ, SIG_IGN);
-  if (pisarz) {
-    t.a.plan.pulaNauczycieli = std::string(200000, 'x');
-    rlimit maly = stary;
-    maly.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &maly);
-  }
+  t.a.plan.pulaNauczycieli = std::string(200000, 'x');
+  rlimit maly = stary;
+  maly.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &maly);
   t.dialog.tak();
   zapiszPod(k / "plan.kln");
   const bool koniec = wyjdz();

@@ -30,22 +30,3 @@ struct KatalogTymczasowy {
   }
 };
 
-#include "files_output/plik_planu.h"
-#include "aplikacja_testowa.h"
-
-// True once the plan writer is in the build: it writes a file for an empty
-// school. Tests of the roads on which a save succeeds need it.
-inline bool pisarzPlanuGotowy() {
-  static int gotowy = -1;
-  if (gotowy < 0) {
-    KatalogTymczasowy k;
-    AplikacjaTestowa t;
-    t.a.okno.CMDialog1.fileName = k / "p.kln";
-    try {
-      files_output::zapiszPlan(t.a);
-    } catch (...) {
-    }
-    gotowy = KatalogTymczasowy::istnieje(k / "p.kln") ? 1 : 0;
-  }
-  return gotowy == 1;
-}
