@@ -77,7 +77,7 @@ TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
 }
 
 TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
-  d.fileName = k / "Szkola.KLN";
+  d.fileName = k / "My.Docs/Szkola.KLN";
   t.a.widok.tekstWydruku = "x";
   anuluj();                              // save plan
   wybierz(k / "wydruk");                 // printout, typed without an extension
@@ -91,10 +91,10 @@ TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
   EXPECT_EQ(t.fs.fileDialog.seenSave, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(s[0].dialogTitle, "Zapis pliku danych.");
   EXPECT_EQ(s[0].filter, "dane (*.kln)|*.kln|");
-  EXPECT_EQ(s[0].fileName, k / "Szkola.KLN");
+  EXPECT_EQ(s[0].fileName, k / "My.Docs/Szkola.KLN");
   EXPECT_EQ(s[1].dialogTitle, "Zapis pliku danych.");
   EXPECT_EQ(s[1].filter, "dane (*.txt)|*.txt|");
-  EXPECT_EQ(s[1].fileName, k / "szkola.txt");  // the proposal
+  EXPECT_EQ(s[1].fileName, k / "My.Docs/szkola.txt");  // the proposal: folders as they were
   EXPECT_EQ(s[2].dialogTitle, "Oczyt pliku danych.");
   EXPECT_EQ(s[2].filter, "dane (*.kln)|*.kln|");
   EXPECT_EQ(s[2].fileName, k / "wydruk");      // the name last chosen
