@@ -178,14 +178,6 @@ bool cichyBlad(int n) {
 
 }  // namespace
 
-TEST(PlikPlanu, NazwaPlikuDostajeRozszerzenieKln) {
-  struct Case { const char* in; const char* want; } cases[] = {
-      {"plan", "plan.kln"}, {"C:\\PLANY\\PLAN.TXT", "C:\\PLANY\\plan.kln"}, {"/home/Ala/Plany/Plan", "/home/Ala/Plany/plan.kln"}, {"plan.k", "plan.k"},
-      {"plan.xy", "plan.kl"}, {"plan.backup", "plan.klnkup"}, {"c:\\my.docs\\plan", "c:\\my.klns\\plan"},
-  };
-  for (auto& c : cases) EXPECT_EQ(files_output::nazwaZRozszerzeniem(c.in, ".kln"), c.want) << c.in;
-}
-
 TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
   const std::string wzorzec = wczytaj(kWzorzec);
   ASSERT_FALSE(wzorzec.empty());

@@ -1,4 +1,5 @@
 #include "files_output/plik_planu.h"
+#include "files_output/nazwa_pliku.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -149,18 +150,6 @@ std::string nazwaDnia(const std::string& dniNauki, int d) {
 
 }  // namespace
 
-std::string nazwaZRozszerzeniem(std::string_view nazwa, std::string_view ext) {
-  // The file's own name is lower-cased; the folders keep their case, which
-  // matters where the file system tells cases apart.
-  const size_t folder = nazwa.find_last_of("/\\");
-  const size_t od = folder == std::string_view::npos ? 0 : folder + 1;
-  std::string n = std::string(nazwa.substr(0, od)) + platform::lower(nazwa.substr(od));
-  const size_t kropka = n.rfind('.');
-  if (kropka == std::string::npos) return n + std::string(ext);
-  for (size_t i = 0; i < ext.size() && kropka + i < n.size(); ++i) n[kropka + i] = ext[i];
-  return n;
-}
-
 void bladZapisu(shell::Aplikacja& a) {
   a.zapytaj(platform::cp1250("Pliku nie można zapisać.\r\nBłędna nazwa pliku lub\r\n"
                              "brak takiego katalogu.Popraw"),
@@ -172,7 +161,7 @@ void zapiszPlan(shell::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
 
-  okno.CMDialog1.fileName = nazwaZRozszerzeniem(okno.CMDialog1.fileName, ".kln");
+  okno.CMDialog1.fileName = wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
 
   std::optional<PlikTymczasowy> plik;
   try {

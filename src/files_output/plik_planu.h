@@ -22,11 +22,6 @@ void odczytajPlan(shell::Aplikacja& a);
 // "Pliku nie można zapisać." ... through the message dialog.
 void bladZapisu(shell::Aplikacja& a);
 
-// The name with its file name lower-cased and its extension forced: from the last "." on, up
-// to four characters are overwritten by ext (".kln"), the length kept; with
-// no "." ext is appended.
-std::string nazwaZRozszerzeniem(std::string_view nazwa, std::string_view ext);
-
 // The reader's take-over of a content already read in full: the school, the
 // plan, the overtime counts and the lists and menus that depend on them.
 void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z);
