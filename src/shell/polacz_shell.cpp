@@ -1,8 +1,21 @@
 #include "shell/aplikacja.h"
+#include "shell/okno_glowne.h"
 #include "shell/polaczenia.h"
 
 namespace shell {
 
-void polaczPowloke(shell::Aplikacja& a) { (void)a; }
+void polaczPowloke(shell::Aplikacja& a) {
+  PLANY& o = a.okno;
+  o.Load = [&a] { wczytajOkno(a); };
+  o.Resize = [&a] { rozmiescOkno(a); };
+  o.Unload = [&a] { zamknijOkno(a); };
+  for (platform::Control* c : {static_cast<platform::Control*>(&o), static_cast<platform::Control*>(&o.Image1)}) {
+    c->MouseDown = [&a](int, int, double x, double y) { myszWDol(a, x, y); };
+    c->MouseMove = [&a](int b, int, double x, double y) { myszRuch(a, b, x, y); };
+    c->DblClick = [&a] { a.okno.Image1.setVisible(!a.okno.Image1.visible()); };
+  }
+  przeciaganyPanel(a, o.Panel3D2);
+  przeciaganyPanel(a, o.PanelPrzed);
+}
 
 }  // namespace shell
