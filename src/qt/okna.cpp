@@ -131,7 +131,7 @@ void OknoFormy::odswiez() {
       klient_ = klient;
     }
     if (okno_->frameGeometry().topLeft() != miejsce) okno_->move(miejsce);
-    if (!forma.visible() && okno_->isVisible()) static_cast<QDialog*>(okno_)->done(0);
+    if (!forma.visible() && okno_->isVisible()) static_cast<QDialog*>(okno_.data())->done(0);
   } else {
     const QRect ramka = okno_->frameGeometry();
     const QSize rozmiar(piksele(forma.width()), piksele(forma.height()));
@@ -148,7 +148,7 @@ void OknoFormy::odswiez() {
 void OknoFormy::wykonaj() {
   odswiez();
   if (!forma.visible()) return;
-  auto* d = static_cast<QDialog*>(okno_);
+  auto* d = static_cast<QDialog*>(okno_.data());
   d->exec();
   forma.setVisible(false);
 }

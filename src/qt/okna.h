@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "platform/controls.h"
 
@@ -58,7 +59,7 @@ class OknoFormy {
   void zbudujMenu(QMenuBar* pasek);
   void zbudujMenu(QMenu* menu, platform::MenuItem& m);
   Interfejs& ui_;
-  QWidget* okno_ = nullptr;
+  QPointer<QWidget> okno_;  // a dialog goes with its owner's window
   QWidget* powierzchnia_ = nullptr;
   QSize klient_;
   bool ustawiam_ = false;
