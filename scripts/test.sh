@@ -17,23 +17,22 @@ trap 'rm -f "$log"' EXIT
 stage() {  # stage NAME COMMAND...
   echo "=== $1"
   shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "*** FAILED: $*"; fi
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "*** FAILED: $*"; return 1; fi
 }
 
-ctest_stage() {  # ctest_stage BUILD_DIR
+ctest_stage() {  # ctest_stage BUILD_DIR: counts its tests into the summary
   ctest --test-dir "$1" --output-on-failure -j"$jobs" 2>&1 | tee "$log"
-  local rc=${PIPESTATUS[0]}
-  # Carry ctest's counts into the summary.
-  local line
+  local rc=${PIPESTATUS[0]} line total fail
   line=$(grep -E "tests passed, [0-9]+ tests failed out of" "$log" | tail -n 1)
   if [ -n "$line" ]; then
-    local total fail
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
     fail=$(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' <<<"$line")
     tests_passed=$((tests_passed + total - fail))
     tests_failed=$((tests_failed + fail))
+  elif [ "$rc" -ne 0 ]; then
+    tests_failed=$((tests_failed + 1))
   fi
-  return "$rc"
+  return 0
 }
 tests_passed=0
 tests_failed=0
@@ -45,15 +44,14 @@ build() {  # build DIR CMAKE_ARGS...
 }
 
 # 1. Normal build (program, tests, benchmarks) and its tests.
-stage "build" build build -DCMAKE_BUILD_TYPE=Debug
-stage "tests" ctest_stage build
+stage "build" build build -DCMAKE_BUILD_TYPE=Debug && stage "tests" ctest_stage build
 
 # 2. The same tests under the sanitizers.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
-stage "sanitizer build" build build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVASK_SANITIZE=ON -DDORVASK_BENCH=OFF
-stage "sanitizer tests" ctest_stage build-asan
+stage "sanitizer build" build build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVASK_SANITIZE=ON -DDORVASK_BENCH=OFF &&
+  stage "sanitizer tests" ctest_stage build-asan
 
 # 3. Fuzz targets, each for a bounded time over its corpus.
 if compgen -G "fuzz/*.cpp" >/dev/null; then
@@ -65,14 +63,16 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     [ -x "$exe" ] || { echo "*** no fuzz target $exe"; failed=$((failed + 1)); continue; }
     corpus=()
     [ -d "fuzz/corpus/$name" ] && corpus=("fuzz/corpus/$name")
+    # New inputs go to a scratch folder, crashes to build-fuzz/artifacts/.
     work=$(mktemp -d)
-    stage "fuzz $name" "$exe" -max_total_time=60 -artifact_prefix="$work/" "$work" "${corpus[@]}"
+    mkdir -p build-fuzz/artifacts
+    stage "fuzz $name" "$exe" -max_total_time=60 -artifact_prefix="build-fuzz/artifacts/$name-" "$work" "${corpus[@]}"
     rm -rf "$work"
   done
 fi
 
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 echo
-echo "Stages: $passed passed, $failed failed"
-echo "$((tests_passed)) passed, $((tests_failed + failed)) failed"
-[ "$failed" -eq 0 ]
+echo "Stages: $passed passed, $failed failed; tests: $tests_passed passed, $tests_failed failed"
+echo "$tests_passed passed, $((tests_failed + failed)) failed"
+[ $((tests_failed + failed)) -eq 0 ]

@@ -551,8 +551,8 @@ class WiazanieListy : public Wiazanie {
 
 class WiazanieSiatki : public Wiazanie {
  public:
-  WiazanieSiatki(Interfejs& u, platform::Grid& m, Siatka* w) : Wiazanie(u, m, w), s_(w), g_(m) {
-    w->viewport()->installEventFilter(this);
+  WiazanieSiatki(Interfejs& u, platform::Grid& m, Siatka* w) : Wiazanie(u, m, w), s_(w), widok_(w->viewport()), g_(m) {
+    widok_->installEventFilter(this);
   }
   bool bierny() const override { return false; }
   void odswiezWlasne() override {
@@ -562,7 +562,8 @@ class WiazanieSiatki : public Wiazanie {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == s_->viewport() && !ui.zakonczony()) {
+    if (ui.zakonczony()) return false;
+    if (o == widok_) {
       switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
@@ -574,7 +575,7 @@ class WiazanieSiatki : public Wiazanie {
           return false;
       }
     }
-    if (o == widget && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) s_->viewport()->update();
+    if (o == widget && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) widok_->update();
     return Wiazanie::eventFilter(o, e);
   }
 
@@ -650,6 +651,7 @@ class WiazanieSiatki : public Wiazanie {
 
  private:
   Siatka* s_;
+  QWidget* widok_;
   platform::Grid& g_;
   bool ciagnie_ = false;
 };
@@ -688,8 +690,10 @@ void zbudujDzieci(Interfejs& ui, platform::Container& kontener, QWidget* rodzic)
 Interfejs::Interfejs() = default;
 
 Interfejs::~Interfejs() {
-  // The windows (and with them the widgets) go first.
-  okna_.clear();
+  // No event reaches the models while the windows (and with them the
+  // widgets) go, last opened first.
+  zakonczony_ = true;
+  while (!okna_.empty()) okna_.pop_back();
 }
 
 void Interfejs::dodaj(std::unique_ptr<Wiazanie> w) {
