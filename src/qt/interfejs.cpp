@@ -118,12 +118,28 @@ void kolory(QWidget* w, const Control& m, QPalette::ColorRole tlo, QPalette::Col
   QPalette p = w->palette();
   const QPalette systemowa = QApplication::palette();
   p.setColor(tlo, kolor(m.backColor(), systemowa));
-  p.setColor(pismo, kolor(m.foreColor(), systemowa));
+  // A disabled control keeps the desktop's grey text.
+  p.setColor(QPalette::Active, pismo, kolor(m.foreColor(), systemowa));
+  p.setColor(QPalette::Inactive, pismo, kolor(m.foreColor(), systemowa));
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
 
 QString css(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// A button's picture, and its pale grey twin while the button is disabled.
+QIcon ikona(const QPixmap& p) {
+  QImage szary = p.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < szary.height(); ++y)
+    for (int x = 0; x < szary.width(); ++x) {
+      const QRgb c = szary.pixel(x, y);
+      const int g = (qGray(c) + 2 * 200) / 3;
+      szary.setPixel(x, y, qRgba(g, g, g, qAlpha(c)));
+    }
+  QIcon i(p);
+  i.addPixmap(QPixmap::fromImage(szary), QIcon::Disabled);
+  return i;
+}
 
 }  // namespace
 
@@ -311,7 +327,7 @@ class WiazaniePrzycisku : public Wiazanie {
                                css(s.color(QPalette::Dark)), css(s.color(QPalette::Disabled, QPalette::ButtonText))));
     b_->setText(bezAmpersandu(m_.caption()));
     const QPixmap p = obrazek(m_.picture());
-    b_->setIcon(p.isNull() ? QIcon() : QIcon(p));
+    b_->setIcon(p.isNull() ? QIcon() : ikona(p));
     if (!p.isNull()) b_->setIconSize(p.size());
   }
 
