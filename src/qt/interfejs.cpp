@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <cstdio>
 
 #include "platform/cp1250.h"
@@ -226,9 +226,13 @@ bool Wiazanie::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusOut: {
       // Focus moving to a dialog or a menu, and back, is no event.
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || ui.odswiezanie()) return false;
-      if (e->type() == QEvent::FocusIn) ui.zdarzenie([&] { model.raiseGotFocus(); });
-      else ui.zdarzenie([&] { model.raiseLostFocus(); });
+      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+      std::function<void()> f = [this, wejscie = e->type() == QEvent::FocusIn] {
+        ui.zdarzenie([&] { wejscie ? model.raiseGotFocus() : model.raiseLostFocus(); });
+      };
+      // A focus that the program asked for moves after its event, as do the events.
+      if (ui.odswiezanie()) QTimer::singleShot(0, widget, f);
+      else f();
       return false;
     }
     default:
@@ -403,7 +407,6 @@ class WiazaniePola : public Wiazanie {
  protected:
   virtual int kursor() const = 0;
   virtual int zaznaczenie() const = 0;
-  virtual QString tekstWidgetu() const = 0;
 
   // The caret and selection of the widget, as the model's.
   void zgrajKursor() {
@@ -449,14 +452,14 @@ class WiazaniePola : public Wiazanie {
       ui.zdarzenie([&] { usunZaznaczenieLubZnak(); });
       return true;
     }
-    if (nawigacja(vk) && vk != platform::vk::Tab) return false;
-    if (vk == platform::vk::Tab) return false;
+    if (nawigacja(vk)) return false;
     if (shift & 2) return true;
     wpisz(bajty(e->text()));
     return true;
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == widget && e->type() == QEvent::MouseButtonRelease && !ui.zakonczony()) zgrajKursor();
     if (o == widget && e->type() == QEvent::InputMethod && !ui.zakonczony()) {
       zgrajKursor();
       wpisz(bajty(static_cast<QInputMethodEvent*>(e)->commitString()));
@@ -490,7 +493,6 @@ class WiazanieLinii : public WiazaniePola {
     const int s = e_->selectionStart();
     return s == e_->cursorPosition() ? s + e_->selectionLength() : s;
   }
-  QString tekstWidgetu() const override { return e_->text(); }
 
  private:
   QLineEdit* e_;
@@ -507,13 +509,10 @@ class WiazanieTekstu : public WiazaniePola {
     e_->viewport()->setAutoFillBackground(true);
     QString t = tekst(m_.text());
     t.replace("\r\n", "\n").replace('\r', '\n');
-    if (e_->toPlainText() != t) {
-      e_->setPlainText(t);
-      QTextOption o = e_->document()->defaultTextOption();
-      o.setAlignment(wyrownanie(m_.alignment()));
-      e_->document()->setDefaultTextOption(o);
-      e_->setPlainText(t);
-    }
+    QTextOption o = e_->document()->defaultTextOption();
+    o.setAlignment(wyrownanie(m_.alignment()));
+    e_->document()->setDefaultTextOption(o);
+    if (e_->toPlainText() != t) e_->setPlainText(t);
     e_->setReadOnly(m_.locked());
     e_->setVerticalScrollBarPolicy((m_.scrollBars() & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     e_->setHorizontalScrollBarPolicy((m_.scrollBars() & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -531,7 +530,6 @@ class WiazanieTekstu : public WiazaniePola {
     const QTextCursor c = e_->textCursor();
     return c.hasSelection() ? wModelu(c.anchor()) : -1;
   }
-  QString tekstWidgetu() const override { return e_->toPlainText(); }
 
  private:
   QTextEdit* e_;

@@ -1,6 +1,7 @@
 #include "shell/okno_glowne.h"
 
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
@@ -74,7 +75,8 @@ void inicjuj(Aplikacja& a) {
   // The program's folder becomes the current folder (the help file is
   // opened from it by name); a folder that cannot be entered leaves it.
   step([&] {
-    if (!a.widok.folderProgramu.empty()) (void)::chdir(a.widok.folderProgramu.c_str());
+    std::error_code blad;
+    if (!a.widok.folderProgramu.empty()) std::filesystem::current_path(a.widok.folderProgramu, blad);
   });
   step([&] {
     std::string s = a.widok.folderProgramu;
@@ -216,8 +218,10 @@ void teksty(Aplikacja& a) {
   a.okno.pic(8).setToolTip(polski ? platform::cp1250("Wpisywanie nazw przedmiotów.") : "Entering names lesson.");
 }
 
+void przelaczTytul(Aplikacja& a) { a.okno.Image1.setVisible(!a.okno.Image1.visible()); }
+
 void przelaczObraz(Aplikacja& a) {
-  a.okno.Image1.setVisible(!a.okno.Image1.visible());
+  przelaczTytul(a);
   a.okno.setCaption("");
 }
 

@@ -15,9 +15,10 @@ void inicjuj(Aplikacja& a);
 void rozmiescOkno(Aplikacja& a);  // Resize
 void zamknijOkno(Aplikacja& a);   // Unload
 void teksty(Aplikacja& a);
+// A double-click on the background or the title picture shows or hides it.
+void przelaczTytul(Aplikacja& a);
 void przelaczObraz(Aplikacja& a);
-// Mouse on the window background or the title picture: dragging the window,
-// a double-click toggles the picture.
+// Mouse on the window background or the title picture: dragging the window.
 void myszWDol(Aplikacja& a, double x, double y);
 void myszRuch(Aplikacja& a, int przycisk, double x, double y);
 // A panel that the user can drag inside the window.

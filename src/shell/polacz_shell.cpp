@@ -12,7 +12,7 @@ void polaczPowloke(shell::Aplikacja& a) {
   for (platform::Control* c : {static_cast<platform::Control*>(&o), static_cast<platform::Control*>(&o.Image1)}) {
     c->MouseDown = [&a](int, int, double x, double y) { myszWDol(a, x, y); };
     c->MouseMove = [&a](int b, int, double x, double y) { myszRuch(a, b, x, y); };
-    c->DblClick = [&a] { a.okno.Image1.setVisible(!a.okno.Image1.visible()); };
+    c->DblClick = [&a] { przelaczTytul(a); };
   }
   przeciaganyPanel(a, o.Panel3D2);
   przeciaganyPanel(a, o.PanelPrzed);

@@ -95,7 +95,7 @@ TEST_F(Program, ButtonClickReachesTheModelAndTheEndStopsEverything) {
 }
 
 TEST_F(Program, MessageDialogClosesOnlyThroughItsButtons) {
-  bool poEscape = false, poZamknieciu = false;
+  bool poEscape = false, poZamknieciu = false, fokus = false;
   std::string pole;
   QTimer::singleShot(0, [&] {
     QWidget* d = QApplication::activeModalWidget();
@@ -107,8 +107,9 @@ TEST_F(Program, MessageDialogClosesOnlyThroughItsButtons) {
     poEscape = d->isVisible();
     d->close();
     poZamknieciu = d->isVisible();
-    // Typing goes through the model, which holds the maximum length.
-    wpis->setFocus();
+    // The input box asked for the focus; typing goes through the model,
+    // which holds the maximum length.
+    fokus = d->focusWidget() == wpis;
     for (QString z : {"a", "\xc5\x82", "c"}) klawisz(wpis, 0, QString::fromUtf8(z.toUtf8()));
     pole = a.informa.Text1_tek.text();
     qobject_cast<QPushButton*>(ui.widget(a.informa.command_tek1))->click();
@@ -116,6 +117,7 @@ TEST_F(Program, MessageDialogClosesOnlyThroughItsButtons) {
   ui.zdarzenie([&] { a.zapytaj("Podaj kod", 2); });
   EXPECT_TRUE(poEscape);
   EXPECT_TRUE(poZamknieciu);
+  EXPECT_TRUE(fokus);
   EXPECT_EQ(pole, platform::cp1250("ał"));
   EXPECT_EQ(a.kom.odpowiedz, -1);
   EXPECT_EQ(a.kom.tekstWpisany, platform::cp1250("ał"));
