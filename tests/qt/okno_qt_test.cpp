@@ -73,6 +73,22 @@ TEST_F(Program, MainWindowShowsTitleToolbarAndCentredPicture) {
   EXPECT_FALSE(ui.akcja(a.okno.widok)->isVisible());
 }
 
+TEST_F(Program, MovingAndResizingTheWindowReachesTheModel) {
+  okno->move(okno->pos() + QPoint(40, 30));
+  EXPECT_EQ(a.okno.left(), 1200 + qtfront::twipsy(40));
+  EXPECT_EQ(a.okno.top(), 900 + qtfront::twipsy(30));
+  okno->resize(okno->width() + 100, okno->height() + 60);
+  QApplication::processEvents();
+  EXPECT_NEAR(a.okno.width(), 14700 + qtfront::twipsy(100), 16);
+  // The layout ran again over the new size: the picture is centred anew.
+  EXPECT_EQ(a.okno.Image1.left(), (a.okno.width() - 4980) / 2);
+  EXPECT_EQ(a.okno.Image1.top(), (a.okno.scaleHeight() - 5535) / 2);
+  EXPECT_EQ(a.okno.usunac.left(), a.okno.width() - 890);
+  // And a move by the model moves the window.
+  ui.zdarzenie([&] { a.okno.setLeft(3000); });
+  EXPECT_EQ(okno->frameGeometry().left(), qtfront::piksele(3000));
+}
+
 TEST_F(Program, ButtonClickReachesTheModelAndTheEndStopsEverything) {
   int nacisniete = 0;
   a.okno.pic(4).Click = [&] {
