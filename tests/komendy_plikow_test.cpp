@@ -21,6 +21,9 @@ struct Komendy : ::testing::Test {
   KatalogTymczasowy k;
   platform::CommonDialog& d = t.a.okno.CMDialog1;
 
+  // A school is open, so the save item can be chosen.
+  Komendy() { t.a.okno.zapklas.setEnabled(true); }
+
   void wybierz(const std::string& nazwa) { t.fs.fileDialog.answers.push_back({0, nazwa}); }
   void anuluj() { t.fs.fileDialog.answers.push_back({platform::err::Cancel, {}}); }
   void zmienionyPlan() {
@@ -295,6 +298,7 @@ TEST_F(Komendy, TheSaveButtonLocksTheClassDataWhileLessonsArePlaced) {
   t.a.szk.liczbaLekcji = 2;
   t.a.szk.liczbaDni = 1;
   struct Case { std::string sale; bool pic4; } cases[] = {{"", true}, {"00", true}, {"10", false}};
+  o.pic(3).setEnabled(true);
   for (auto& c : cases) {
     o.pic(4).setEnabled(true);
     o.uwaga.setVisible(true);

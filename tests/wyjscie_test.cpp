@@ -18,6 +18,7 @@ struct Wyjscie : ::testing::Test {
   // A plan that can be saved and holds an unsaved change.
   void zmienionyPlan() {
     t.a.okno.pic(3).setEnabled(true);
+    t.a.okno.zapklas.setEnabled(true);
     t.a.okno.pic(4).setEnabled(false);
     t.a.okno.klasy.addItem("1A");
     t.a.szk.klasyZmienione = true;

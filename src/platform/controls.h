@@ -223,7 +223,10 @@ class Button : public Control {
 
 class TextBox : public Control {
  public:
-  using Control::Control;
+  explicit TextBox(std::string name, int index = -1) : Control(std::move(name), index) {
+    setBackColor(colour::WindowBackground);
+    setForeColor(colour::WindowText);
+  }
   const std::string& text() const { return text_; }
   // Setting the text raises Change, also from code.
   void setText(std::string t);
@@ -305,7 +308,10 @@ class OptionButton : public Control {
 
 class ListBox : public Control {
  public:
-  using Control::Control;
+  explicit ListBox(std::string name, int index = -1) : Control(std::move(name), index) {
+    setBackColor(colour::WindowBackground);
+    setForeColor(colour::WindowText);
+  }
   bool sorted() const { return sorted_; }
   void setSorted(bool s) { sorted_ = s; }
   int listCount() const { return static_cast<int>(items_.size()); }

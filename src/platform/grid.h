@@ -21,8 +21,15 @@ class Grid : public Control {
   void setCols(int n);
   int fixedRows() const { return fixedRows_; }
   int fixedCols() const { return fixedCols_; }
-  void setFixedRows(int n) { set(fixedRows_, n); }
-  void setFixedCols(int n) { set(fixedCols_, n); }
+  // A grid scrolled to its start stays there: TopRow and LeftCol follow.
+  void setFixedRows(int n) {
+    if (topRow_ == fixedRows_) topRow_ = n;
+    set(fixedRows_, n);
+  }
+  void setFixedCols(int n) {
+    if (leftCol_ == fixedCols_) leftCol_ = n;
+    set(fixedCols_, n);
+  }
 
   // Cell text by row and column (0-based, fixed cells included); out of
   // range throws RuntimeError 381.

@@ -1,6 +1,28 @@
 #include <QApplication>
+#include <QByteArray>
+
+#include "qt/interfejs.h"
+#include "qt/okna.h"
+#include "qt/uslugi.h"
+#include "shell/aplikacja.h"
+#include "shell/okno_glowne.h"
 
 int main(int argc, char** argv) {
+  // Placing and dragging the window need X11; under Wayland take XWayland.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName("dorvask");
+  QApplication::setApplicationDisplayName("Dorvask 2.0");
+
+  qtfront::Interfejs ui;
+  qtfront::Uslugi uslugi(ui);
+  shell::Aplikacja a(uslugi.uslugi());
+  uslugi.ustawGlowna(&a.okno);
+  a.widok.folderProgramu = QCoreApplication::applicationDirPath().toStdString();
+
+  ui.zdarzenie([&] { shell::Main(a); });
+  if (ui.zakonczony()) return 0;
+  ui.okno(a.okno, false);
+  return app.exec();
 }

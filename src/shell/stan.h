@@ -49,6 +49,7 @@ struct Widok {
   double myszX = 0, myszY = 0;
   int przeciaganie = 0;
   double chwytX = 0, chwytY = 0, przesuniecieX = 0, przesuniecieY = 0;
+  std::string folderProgramu;   // the executable's folder, as the front-end finds it
   std::string sciezka;          // the program's folder, no trailing separator
   int excelOtwarty = 0;
   std::string tekstWydruku;

@@ -1,0 +1,256 @@
+#include "qt/uslugi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "qt/interfejs.h"
+#include "qt/konwersja.h"
+
+namespace qtfront {
+
+std::string filtrQt(const std::string& filtr) {
+  std::vector<std::string> czesci;
+  std::string biezaca;
+  for (char c : filtr) {
+    if (c == '|') {
+      czesci.push_back(biezaca);
+      biezaca.clear();
+    } else {
+      biezaca += c;
+    }
+  }
+  if (!biezaca.empty()) czesci.push_back(biezaca);
+  std::string wynik;
+  for (size_t i = 0; i + 1 < czesci.size(); i += 2) {
+    std::string opis = czesci[i], wzorce = czesci[i + 1];
+    for (char& c : wzorce)
+      if (c == ';') c = ' ';
+    if (!wynik.empty()) wynik += ";;";
+    wynik += opis.find("(" + wzorce + ")") != std::string::npos ? opis : opis + " (" + wzorce + ")";
+  }
+  return wynik;
+}
+
+namespace {
+
+QWidget* aktywne() { return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow(); }
+
+class Modalne : public platform::ModalShow {
+ public:
+  explicit Modalne(Interfejs& ui) : ui_(ui) {}
+  void showModal(platform::Form& f, platform::Form* owner) override { ui_.pokazModalnie(f, owner); }
+
+ private:
+  Interfejs& ui_;
+};
+
+class Komunikaty : public platform::MessageBox {
+ public:
+  int show(const std::string& text, int buttons, const std::string& title) override {
+    QMessageBox m(aktywne());
+    m.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : tekst(title));
+    m.setText(tekst(text));
+    switch (buttons & 0x70) {
+      case 16: m.setIcon(QMessageBox::Critical); break;
+      case 32: m.setIcon(QMessageBox::Question); break;
+      case 48: m.setIcon(QMessageBox::Warning); break;
+      case 64: m.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    struct P { QMessageBox::StandardButton b; int kod; const char* napis; };
+    std::vector<P> przyciski;
+    switch (buttons & 7) {
+      case 1: przyciski = {{QMessageBox::Ok, 1, "OK"}, {QMessageBox::Cancel, 2, "Anuluj"}}; break;
+      case 2: przyciski = {{QMessageBox::Abort, 3, "Przerwij"}, {QMessageBox::Retry, 4, "Ponów"}, {QMessageBox::Ignore, 5, "Ignoruj"}}; break;
+      case 3: przyciski = {{QMessageBox::Yes, 6, "Tak"}, {QMessageBox::No, 7, "Nie"}, {QMessageBox::Cancel, 2, "Anuluj"}}; break;
+      case 4: przyciski = {{QMessageBox::Yes, 6, "Tak"}, {QMessageBox::No, 7, "Nie"}}; break;
+      case 5: przyciski = {{QMessageBox::Retry, 4, "Ponów"}, {QMessageBox::Cancel, 2, "Anuluj"}}; break;
+      default: przyciski = {{QMessageBox::Ok, 1, "OK"}}; break;
+    }
+    for (const P& p : przyciski) m.addButton(p.b)->setText(QString::fromUtf8(p.napis));
+    m.setDefaultButton(przyciski.front().b);
+    const int wynik = m.exec();
+    for (const P& p : przyciski)
+      if (p.b == wynik) return p.kod;
+    return przyciski.size() == 1 ? 1 : 2;
+  }
+};
+
+class Pliki : public platform::FileDialog {
+ public:
+  int showOpen(platform::CommonDialog& d) override { return pokaz(d, false); }
+  int showSave(platform::CommonDialog& d) override { return pokaz(d, true); }
+
+ private:
+  static int pokaz(platform::CommonDialog& d, bool zapis) {
+    QString folder = tekst(d.initDir);
+    if (!d.fileName.empty()) folder = QDir(folder).filePath(tekst(d.fileName));
+    const QStringList filtry = QString::fromStdString(platform::utf8(filtrQt(d.filter))).split(";;", Qt::SkipEmptyParts);
+    QFileDialog dlg(aktywne(), tekst(d.dialogTitle), folder);
+    dlg.setNameFilters(filtry);
+    if (d.filterIndex >= 1 && d.filterIndex <= filtry.size()) dlg.selectNameFilter(filtry[d.filterIndex - 1]);
+    dlg.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (zapis && !(d.flags & 2)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return platform::err::Cancel;
+    d.fileName = cp1250(dlg.selectedFiles().front());
+    return 0;
+  }
+};
+
+class Schowek : public platform::Clipboard {
+ public:
+  void clear() override { QApplication::clipboard()->clear(); }
+  void setText(const std::string& t) override { QApplication::clipboard()->setText(tekst(t)); }
+  std::string text() override { return cp1250(QApplication::clipboard()->text()); }
+};
+
+// Lines gather until the end of the document, which prints them page by page
+// in the fixed-pitch font.
+class Drukarka : public platform::Printer {
+ public:
+  void setFont(const std::string& name, double size) override {
+    font_.name = name;
+    font_.size = size;
+  }
+  void printLine(const std::string& l) override {
+    if (strony_.empty()) strony_.emplace_back();
+    strony_.back().push_back(l);
+  }
+  void newPage() override {
+    if (strony_.empty()) strony_.emplace_back();
+    strony_.emplace_back();
+  }
+  void endDoc() override {
+    auto strony = std::move(strony_);
+    strony_.clear();
+    if (strony.empty()) return;
+    if (QPrinterInfo::availablePrinters().isEmpty()) throw platform::RuntimeError(482, "no printer");
+    QPrinter p(QPrinter::HighResolution);
+    QPainter g;
+    if (!g.begin(&p)) throw platform::RuntimeError(482, "printer");
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(font_.size > 0 ? font_.size : 10);
+    g.setFont(f);
+    const QFontMetrics m(f, &p);
+    const int wysokosc = p.pageLayout().paintRectPixels(p.resolution()).height();
+    bool pierwsza = true;
+    for (const auto& s : strony) {
+      if (!pierwsza) p.newPage();
+      pierwsza = false;
+      int y = m.ascent();
+      for (const auto& l : s) {
+        if (y > wysokosc) {
+          p.newPage();
+          y = m.ascent();
+        }
+        g.drawText(0, y, tekst(l));
+        y += m.lineSpacing();
+      }
+    }
+    g.end();
+  }
+
+ private:
+  platform::Font font_{"Courier New", 10};
+  std::vector<std::vector<std::string>> strony_;
+};
+
+class Otwieranie : public platform::ShellOpen {
+ public:
+  bool open(const std::string& path) override {
+    const QFileInfo f(QDir::current(), tekst(path));
+    if (!f.exists()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(f.absoluteFilePath()));
+  }
+};
+
+class Wskaznik : public platform::Pointer {
+ public:
+  void set(int s) override {
+    while (aktywny_ > 0) {
+      QApplication::restoreOverrideCursor();
+      --aktywny_;
+    }
+    if (s == platform::pointer::Default) return;
+    QApplication::setOverrideCursor(s == platform::pointer::Hourglass ? Qt::WaitCursor
+                                    : s == platform::pointer::Cross   ? Qt::CrossCursor
+                                    : s == platform::pointer::IBeam   ? Qt::IBeamCursor
+                                                                      : Qt::ArrowCursor);
+    ++aktywny_;
+  }
+
+ private:
+  int aktywny_ = 0;
+};
+
+class Koniec : public platform::ProgramEnd {
+ public:
+  Koniec(Interfejs& ui, platform::Form*& glowna) : ui_(ui), glowna_(glowna) {}
+  void endNow() override { ui_.zakoncz(); }
+  void unloadAndEnd() override {
+    if (glowna_ && glowna_->Unload) glowna_->Unload();
+    ui_.zakoncz();
+  }
+
+ private:
+  Interfejs& ui_;
+  platform::Form*& glowna_;
+};
+
+class Zegar : public platform::Clock {
+ public:
+  platform::Date today() override {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+  }
+};
+
+}  // namespace
+
+struct Uslugi::Wnetrze {
+  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna) {}
+  Modalne modalne;
+  Komunikaty komunikaty;
+  Pliki pliki;
+  Schowek schowek;
+  Drukarka drukarka;
+  Otwieranie otwieranie;
+  Wskaznik wskaznik;
+  Koniec koniec;
+  Zegar zegar;
+};
+
+Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) {}
+Uslugi::~Uslugi() = default;
+
+platform::Services Uslugi::uslugi() {
+  platform::Services s;
+  s.modal = &w_->modalne;
+  s.messageBox = &w_->komunikaty;
+  s.fileDialog = &w_->pliki;
+  s.clipboard = &w_->schowek;
+  s.printer = &w_->drukarka;
+  s.shell = &w_->otwieranie;
+  s.pointer = &w_->wskaznik;
+  s.programEnd = &w_->koniec;
+  s.clock = &w_->zegar;
+  return s;
+}
+
+}  // namespace qtfront

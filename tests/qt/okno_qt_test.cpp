@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "../support/katalog_tymczasowy.h"
+#include "platform/cp1250.h"
+#include "qt/interfejs.h"
+#include "qt/konwersja.h"
+#include "qt/okna.h"
+#include "qt/siatka.h"
+#include "qt/uslugi.h"
+#include "shell/aplikacja.h"
+#include "shell/okno_glowne.h"
+
+namespace {
+
+QApplication& aplikacjaQt() {
+  static int argc = 1;
+  static char nazwa[] = "dorvask_qt_tests";
+  static char* argv[] = {nazwa, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// The program as main() builds it, on the offscreen platform.
+struct Program : ::testing::Test {
+  KatalogTymczasowy k;  // the program's folder
+  QApplication& qt = aplikacjaQt();
+  qtfront::Interfejs ui;
+  qtfront::Uslugi uslugi{ui};
+  shell::Aplikacja a{uslugi.uslugi()};
+  QWidget* okno = nullptr;
+
+  void SetUp() override {
+    uslugi.ustawGlowna(&a.okno);
+    a.widok.folderProgramu = k.sciezka.string();
+    ui.zdarzenie([&] { shell::Main(a); });
+    okno = ui.okno(a.okno, false).okno();
+    QApplication::processEvents();
+  }
+  void klawisz(QWidget* w, int k, const QString& t = {}) {
+    QKeyEvent d(QEvent::KeyPress, k, Qt::NoModifier, t);
+    QApplication::sendEvent(w, &d);
+    QKeyEvent u(QEvent::KeyRelease, k, Qt::NoModifier, t);
+    QApplication::sendEvent(w, &u);
+  }
+};
+
+TEST_F(Program, MainWindowShowsTitleToolbarAndCentredPicture) {
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_EQ(okno->windowTitle(), "Dorvask 2.0");
+  EXPECT_EQ(okno->frameGeometry().width(), qtfront::piksele(14700));
+  // The first resize has run: the picture is shown, centred in the inner area.
+  EXPECT_EQ(a.widok.trybWidoku, 2);
+  QWidget* obraz = ui.widget(a.okno.Image1);
+  ASSERT_NE(obraz, nullptr);
+  EXPECT_TRUE(obraz->isVisible());
+  QWidget* wnetrze = obraz->parentWidget();
+  EXPECT_NEAR(obraz->geometry().center().x(), okno->frameGeometry().width() / 2, 2);
+  EXPECT_NEAR(obraz->geometry().center().y(), wnetrze->height() / 2, 2);
+  EXPECT_EQ(obraz->size(), QSize(qtfront::piksele(4980), qtfront::piksele(5535)));
+  // Toolbar buttons where the model puts them, enabled as at start.
+  QWidget* p5 = ui.widget(a.okno.pic(5));
+  EXPECT_EQ(p5->geometry(), QRect(qtfront::piksele(1345), qtfront::piksele(50), qtfront::piksele(315), qtfront::piksele(315)));
+  EXPECT_FALSE(p5->isEnabled());
+  EXPECT_TRUE(ui.widget(a.okno.pic(4))->isEnabled());
+  EXPECT_FALSE(ui.akcja(a.okno.zapklas)->isEnabled());
+  EXPECT_FALSE(ui.akcja(a.okno.widok)->isVisible());
+}
+
+TEST_F(Program, MovingAndResizingTheWindowReachesTheModel) {
+  okno->move(okno->pos() + QPoint(40, 30));
+  EXPECT_EQ(a.okno.left(), 1200 + qtfront::twipsy(40));
+  EXPECT_EQ(a.okno.top(), 900 + qtfront::twipsy(30));
+  okno->resize(okno->width() + 100, okno->height() + 60);
+  QApplication::processEvents();
+  EXPECT_NEAR(a.okno.width(), 14700 + qtfront::twipsy(100), 16);
+  // The layout ran again over the new size: the picture is centred anew.
+  EXPECT_EQ(a.okno.Image1.left(), (a.okno.width() - 4980) / 2);
+  EXPECT_EQ(a.okno.Image1.top(), (a.okno.scaleHeight() - 5535) / 2);
+  EXPECT_EQ(a.okno.usunac.left(), a.okno.width() - 890);
+  // And a move by the model moves the window.
+  ui.zdarzenie([&] { a.okno.setLeft(3000); });
+  EXPECT_EQ(okno->frameGeometry().left(), qtfront::piksele(3000));
+}
+
+TEST_F(Program, ButtonClickReachesTheModelAndTheEndStopsEverything) {
+  int nacisniete = 0;
+  a.okno.pic(4).Click = [&] {
+    ++nacisniete;
+    a.okno.pic(5).setEnabled(true);
+  };
+  auto* k = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(4)));
+  ASSERT_NE(k, nullptr);
+  k->click();
+  EXPECT_EQ(nacisniete, 1);
+  EXPECT_TRUE(ui.widget(a.okno.pic(5))->isEnabled());  // refreshed after the event
+  // A disabled button never reaches its handler.
+  a.okno.pic(6).Click = [&] { ++nacisniete; };
+  a.okno.pic(6).press();
+  EXPECT_EQ(nacisniete, 1);
+  // The program's end thrown from a handler is caught at the dispatch.
+  a.okno.pic(4).Click = [&] { a.koniec(); };
+  k->click();
+  EXPECT_TRUE(ui.zakonczony());
+}
+
+TEST_F(Program, MessageDialogClosesOnlyThroughItsButtons) {
+  bool poEscape = false, poZamknieciu = false, fokus = false;
+  std::string pole;
+  QTimer::singleShot(0, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_NE(d, nullptr);
+    auto* wpis = qobject_cast<QLineEdit*>(ui.widget(a.informa.Text1_tek));
+    ASSERT_NE(wpis, nullptr);
+    // Escape and the frame's close leave the dialog up.
+    klawisz(d, Qt::Key_Escape);
+    poEscape = d->isVisible();
+    d->close();
+    poZamknieciu = d->isVisible();
+    // The input box asked for the focus; typing goes through the model,
+    // which holds the maximum length.
+    fokus = d->focusWidget() == wpis;
+    for (QString z : {"a", "\xc5\x82", "c"}) klawisz(wpis, 0, QString::fromUtf8(z.toUtf8()));
+    pole = a.informa.Text1_tek.text();
+    qobject_cast<QPushButton*>(ui.widget(a.informa.command_tek1))->click();
+  });
+  ui.zdarzenie([&] { a.zapytaj("Podaj kod", 2); });
+  EXPECT_TRUE(poEscape);
+  EXPECT_TRUE(poZamknieciu);
+  EXPECT_TRUE(fokus);
+  EXPECT_EQ(pole, platform::cp1250("ał"));
+  EXPECT_EQ(a.kom.odpowiedz, -1);
+  EXPECT_EQ(a.kom.tekstWpisany, platform::cp1250("ał"));
+  EXPECT_FALSE(ui.widget(a.informa.Panel_tek)->window()->isVisible());
+}
+
+TEST_F(Program, GridClicksAndArrowsMoveTheCurrentCell) {
+  platform::Grid& g = a.okno.tabelaprzed;
+  a.okno.PanelPrzed.setVisible(true);
+  int zmiany = 0;
+  g.RowColChange = [&] { ++zmiany; };
+  ui.odswiez();
+  auto* s = dynamic_cast<qtfront::Siatka*>(ui.widget(g));
+  ASSERT_NE(s, nullptr);
+  QApplication::processEvents();
+  ASSERT_TRUE(s->isVisible());
+  ASSERT_GT(s->viewport()->height(), 100) << s->geometry().width();
+  // Row 3, column 1: below the header and three rows, right of column 0.
+  const int x = qtfront::piksele(2500) + 5, y = qtfront::piksele(240) * 3 + 5;
+  QMouseEvent d(QEvent::MouseButtonPress, QPointF(x, y), s->viewport()->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(s->viewport(), &d);
+  EXPECT_EQ(g.row(), 3);
+  EXPECT_EQ(g.col(), 1);
+  EXPECT_EQ(g.mouseRow(), 3);
+  EXPECT_EQ(zmiany, 1);
+  klawisz(s, Qt::Key_Up);
+  klawisz(s, Qt::Key_Left);
+  EXPECT_EQ(g.row(), 2);
+  EXPECT_EQ(g.col(), 0);
+  // The header row is not a place for the current cell.
+  klawisz(s, Qt::Key_Up);
+  klawisz(s, Qt::Key_Up);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(zmiany, 4);
+}
+
+TEST(FiltrPlikow, OldFilterBecomesQtFilterList) {
+  EXPECT_EQ(qtfront::filtrQt("dane (*.kln)|*.kln|"), "dane (*.kln)");
+  EXPECT_EQ(qtfront::filtrQt("dane|*.txt|wszystkie (*.*)|*.*|"), "dane (*.txt);;wszystkie (*.*)");
+  EXPECT_EQ(qtfront::filtrQt("obie|*.kln;*.txt"), "obie (*.kln *.txt)");
+}
+
+}  // namespace
