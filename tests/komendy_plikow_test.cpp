@@ -237,10 +237,16 @@ TEST_F(Komendy, ACancelledLoadLeavesThePlanButNoScreen) {
 }
 
 TEST_F(Komendy, AFileThatCannotBeReadIsReported) {
-  wybierz(k / "brak.kln");
-  t.a.okno.odklas.choose();
-  EXPECT_EQ(t.fs.messageBox.shown, std::vector<std::string>{cp("Błąd odczytu. spróbuj jeszcze raz.")});
-  EXPECT_TRUE(t.dialog.pokazane.empty());
+  // Missing, or a folder: whatever its number, a file that does not open is
+  // reported by the load command.
+  std::filesystem::create_directory(k / "plan.kln");
+  for (const char* nazwa : {"brak.kln", "plan.kln"}) {
+    t.fs.messageBox.shown.clear();
+    wybierz(k / nazwa);
+    t.a.okno.odklas.choose();
+    EXPECT_EQ(t.fs.messageBox.shown, std::vector<std::string>{cp("Błąd odczytu. spróbuj jeszcze raz.")}) << nazwa;
+    EXPECT_TRUE(t.dialog.pokazane.empty()) << nazwa;
+  }
 }
 
 TEST_F(Komendy, LoadingAndSavingThroughTheMenu) {

@@ -182,8 +182,18 @@ int zapisPlanu(shell::Aplikacja& a) {
 
 int odczytPlanu(shell::Aplikacja& a) {
   a.szk.siatkaGodzinGotowa = 0;
-  const int kod = kodBledu([&] { odczytajPlan(a); });
-  if (kod == 0 || cichyOdczyt(kod)) return kod;
+  // A file that does not open goes back to the load command, whatever its
+  // number.
+  bool otwarty = true;
+  const int kod = kodBledu([&] {
+    try {
+      odczytajPlan(a);
+    } catch (const PlikNieOtwarty&) {
+      otwarty = false;
+      throw;
+    }
+  });
+  if (kod == 0 || !otwarty || cichyOdczyt(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd odczytu.Ponów próbę."), 0);
   return 0;
 }

@@ -37,12 +37,12 @@ int bladPliku(int e, bool tworzenie) {
 // The whole file, or a RuntimeError with its file error number.
 std::string wczytajPlik(const std::string& nazwa) {
   const fs::path p = sciezka(nazwa);
-  if (nazwa.empty()) throw RuntimeError(err::BadFileName, "no file name");
+  if (nazwa.empty()) throw PlikNieOtwarty(err::BadFileName, "no file name");
   std::error_code ec;
-  if (fs::is_directory(p, ec)) throw RuntimeError(err::PathFileAccess, "a folder");
+  if (fs::is_directory(p, ec)) throw PlikNieOtwarty(err::PathFileAccess, "a folder");
   errno = 0;
   std::ifstream f(p, std::ios::binary);
-  if (!f) throw RuntimeError(bladPliku(errno ? errno : ENOENT, false), "cannot open");
+  if (!f) throw PlikNieOtwarty(bladPliku(errno ? errno : ENOENT, false), "cannot open");
   std::string bajty((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (f.bad()) throw RuntimeError(err::DeviceIo, "cannot read");
   return bajty;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files_output/plik_planu_kodek.h"
+#include "platform/errors.h"
 
 namespace shell { struct Aplikacja; }
 
@@ -17,8 +18,12 @@ namespace files_output {
 void zapiszPlan(shell::Aplikacja& a);
 // Reads the plan. The whole file is read and checked before anything in
 // memory changes; a file that cannot be opened or read throws
-// platform::RuntimeError and leaves the school and the plan as they were.
+// platform::RuntimeError and leaves the school and the plan as they were;
+// a file that does not open throws it as PlikNieOtwarty.
 void odczytajPlan(shell::Aplikacja& a);
+struct PlikNieOtwarty : platform::RuntimeError {
+  using RuntimeError::RuntimeError;
+};
 // "Pliku nie można zapisać." ... through the message dialog.
 void bladZapisu(shell::Aplikacja& a);
 
