@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 DORVASK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev clang libclang-rt-14-dev)
+                  libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core)
 
 zainstaluj_brakujace() {
   local brak=() p

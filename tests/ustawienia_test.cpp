@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/ustawienia.h"
+#include "support/limit_plikow.h"
 #include "support/aplikacja_testowa.h"
 
 namespace fs = std::filesystem;
@@ -258,7 +259,7 @@ TEST_F(Ustawienia, EachWriterChangesOnlyItsOwnBytes) {
     std::string want = base;
     c.expect(want);
     EXPECT_EQ(bajty(), want);
-    EXPECT_FALSE(fs::exists(plik() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary file left
   }
 
   // A writer on a file shorter than its field extends it with zeros.
@@ -348,20 +349,22 @@ TEST_F(Ustawienia, SubjectAreaThatEndsInsideAPairOrHoldsMoreThan29Rows) {
 TEST_F(Ustawienia, AFailedWriteLeavesTheFileAsItWas) {
   auto t = start();
   const std::string before = bajty();
-  fs::create_directory(plik() + ".tmp");  // the temporary file cannot be made
   auto& a = t->a;
   a.ust.kolorTla = 1;
   a.ust.wymiarDomyslny = 30;
   a.okno.move(5, 5, 5000, 5000);
   a.okno.tabelaprzed.setTextMatrix(1, 0, "");
   a.okno.tabelaprzed.setTextMatrix(1, 1, "");
-  for (auto* w : {shell::zapiszGeometrie, shell::zapiszParametryWydruku, shell::zapiszKolory,
-                  shell::zapiszWymiarDomyslny, shell::zapiszPrzedmioty})
-    w(a);
+  {
+    LimitRozmiaruPlikow limit(100);  // every write stops part-way
+    for (auto* w : {shell::zapiszGeometrie, shell::zapiszParametryWydruku, shell::zapiszKolory,
+                    shell::zapiszWymiarDomyslny, shell::zapiszPrzedmioty})
+      w(a);
+  }
   EXPECT_EQ(bajty(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
   // A value that does not fit its 16-bit field is not written either.
-  fs::remove(plik() + ".tmp");
   a.ust.wymiarDomyslny = 40000;
   shell::zapiszWymiarDomyslny(a);
   a.ust.kolumnyWydruku = 70000;
@@ -370,7 +373,7 @@ TEST_F(Ustawienia, AFailedWriteLeavesTheFileAsItWas) {
 }
 
 TEST_F(Ustawienia, CreationThatCannotWriteStillFillsTheSubjectTable) {
-  fs::create_directory(plik() + ".tmp");
+  LimitRozmiaruPlikow limit(100);
   auto t = start();
   EXPECT_FALSE(fs::exists(plik()));
   EXPECT_EQ(t->a.okno.tabelaprzed.textMatrix(6, 0), "j. angielski");

@@ -1,11 +1,5 @@
 #include "files_output/komendy_plikow.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -13,6 +7,7 @@
 #include "files_output/plik_planu.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
+#include "platform/plik.h"
 #include "school_data/nauczyciele.h"
 #include "shell/aplikacja.h"
 #include "timetable/model.h"
@@ -113,55 +108,6 @@ bool zmiany(const school_data::DaneSzkoly& s) {
          s.nauczycielePrzebudowani;
 }
 
-// Writes `tresc` as the file `sciezka`: into a temporary file in the same
-// folder, then renamed over the old one, so a failed write leaves the old
-// file whole. An existing file that may not be written stays as it is.
-// Returns 0 or the old error number; `utworzony` tells whether the file could
-// be created at all.
-int zapiszPlik(const std::string& sciezka, const std::string& tresc, bool& utworzony) {
-  utworzony = false;
-  struct stat st {};
-  const bool istnieje = ::stat(sciezka.c_str(), &st) == 0;
-  if (istnieje) {
-    if (S_ISDIR(st.st_mode)) return platform::fileCreateErrorFromErrno(EISDIR);
-    if (::access(sciezka.c_str(), W_OK) != 0) return platform::fileCreateErrorFromErrno(errno);
-  }
-  if (sciezka.empty() || sciezka.back() == '/') return platform::fileCreateErrorFromErrno(ENOENT);
-  std::string tymczasowy = sciezka + ".XXXXXX";
-  const int fd = ::mkstemp(tymczasowy.data());
-  if (fd < 0) return platform::fileCreateErrorFromErrno(errno);
-  utworzony = true;
-  mode_t tryb = 0;
-  if (istnieje) {
-    tryb = st.st_mode & 07777;
-  } else {
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    tryb = 0666 & ~maska;
-  }
-  int blad = 0;
-  const char* p = tresc.data();
-  size_t zostalo = tresc.size();
-  while (zostalo > 0 && blad == 0) {
-    const ssize_t n = ::write(fd, p, zostalo);
-    if (n < 0) {
-      if (errno != EINTR) blad = errno;
-      continue;
-    }
-    p += n;
-    zostalo -= static_cast<size_t>(n);
-  }
-  if (blad == 0 && ::fchmod(fd, tryb) != 0) blad = errno;
-  if (blad == 0 && ::fsync(fd) != 0) blad = errno;
-  if (::close(fd) != 0 && blad == 0) blad = errno;
-  if (blad == 0 && ::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) blad = errno;
-  if (blad != 0) {
-    ::unlink(tymczasowy.c_str());
-    return platform::fileErrorFromErrno(blad);
-  }
-  return 0;
-}
-
 int zapisPlanu(shell::Aplikacja& a) {
   auto& s = a.szk;
   if (s.nauczycieleZmienieni && !s.macierzGodzin.empty())
@@ -206,8 +152,12 @@ int wydrukDoPliku(shell::Aplikacja& a) {
   // A cancelled dialog writes nothing.
   if (kod == 0) {
     if (tylkoDoOdczytu(a)) return 0;
-    bool utworzony = false;
-    kod = zapiszPlik(platform::utf8(d.fileName), a.widok.tekstWydruku + "\r\n", utworzony);
+    platform::FileWriter plik;
+    kod = plik.open(platform::utf8(d.fileName));
+    if (kod != 0)
+      platform::step([&] { bladZapisu(a); });
+    else
+      kod = plik.commit(a.widok.tekstWydruku + "\r\n");
     if (kod == 0) {
       a.okno.Panel3d5.setCaption(platform::cp1250("Zakończyłem wydruk."));
       if (a.okno.export_exel.value() == 1) {
@@ -215,8 +165,6 @@ int wydrukDoPliku(shell::Aplikacja& a) {
         a.okno.exel.setVisible(true);
         a.okno.uwaga.setVisible(true);
       }
-    } else if (!utworzony) {
-      platform::step([&] { bladZapisu(a); });
     }
   }
   if (kod == 0 || cichyZapis(kod)) return kod;

@@ -2,14 +2,12 @@
 #include "files_output/nazwa_pliku.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
+#include <utility>
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
+#include "platform/plik.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
 #include "shell/aplikacja.h"
@@ -18,101 +16,21 @@
 
 namespace files_output {
 
-namespace fs = std::filesystem;
 namespace err = platform::err;
 using platform::RuntimeError;
 
 namespace {
 
-fs::path sciezka(const std::string& nazwa) {
-  const std::string u = platform::utf8(nazwa);
-  return fs::path(std::u8string(u.begin(), u.end()));
-}
-
-int bladPliku(int e, bool tworzenie) {
-  if (tworzenie && e == ENOENT) return err::PathNotFound;
-  return platform::fileErrorFromErrno(e);
-}
+// The file system's name of a code page 1250 file name.
+std::string sciezka(const std::string& nazwa) { return platform::utf8(nazwa); }
 
 // The whole file, or a RuntimeError with its file error number.
 std::string wczytajPlik(const std::string& nazwa) {
-  const fs::path p = sciezka(nazwa);
-  if (nazwa.empty()) throw PlikNieOtwarty(err::BadFileName, "no file name");
-  std::error_code ec;
-  if (fs::is_directory(p, ec)) throw PlikNieOtwarty(err::PathFileAccess, "a folder");
-  errno = 0;
-  std::ifstream f(p, std::ios::binary);
-  if (!f) throw PlikNieOtwarty(bladPliku(errno ? errno : ENOENT, false), "cannot open");
-  std::string bajty((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) throw RuntimeError(err::DeviceIo, "cannot read");
-  return bajty;
+  platform::FileContents c = platform::readFile(sciezka(nazwa));
+  if (c.error != 0 && !c.opened) throw PlikNieOtwarty(c.error, "cannot open");
+  if (c.error != 0) throw RuntimeError(c.error, "cannot read");
+  return std::move(c.bytes);
 }
-
-// A file written under a temporary name next to its target and put in the
-// target's place only when every byte is written.
-class PlikTymczasowy {
- public:
-  explicit PlikTymczasowy(const std::string& nazwa) : cel_(sciezka(nazwa)) {
-    if (nazwa.empty()) throw RuntimeError(err::BadFileName, "no file name");
-    std::error_code ec;
-    // A link is written through: the new file takes the place of the file
-    // it points to.
-    if (fs::is_symlink(cel_, ec)) {
-      const fs::path c = fs::weakly_canonical(cel_, ec);
-      if (!ec) cel_ = c;
-    }
-    if (fs::is_directory(cel_, ec)) throw RuntimeError(err::PathFileAccess, "a folder");
-    if (fs::exists(cel_, ec)) {
-      prawa_ = fs::status(cel_, ec).permissions();
-      // The old file must be writable, as it would be for overwriting it.
-      errno = 0;
-      std::ofstream proba(cel_, std::ios::binary | std::ios::app);
-      if (!proba) throw RuntimeError(bladPliku(errno ? errno : EACCES, true), "cannot write");
-    }
-    for (int i = 1;; ++i) {
-      tymczasowy_ = cel_;
-      tymczasowy_ += ".~" + std::to_string(i);
-      if (!fs::exists(tymczasowy_, ec)) break;
-      if (i == 999) throw RuntimeError(err::PathFileAccess, "no temporary name");
-    }
-    errno = 0;
-    plik_.open(tymczasowy_, std::ios::binary | std::ios::trunc);
-    if (!plik_) throw RuntimeError(bladPliku(errno ? errno : ENOENT, true), "cannot create");
-  }
-  PlikTymczasowy(const PlikTymczasowy&) = delete;
-  PlikTymczasowy& operator=(const PlikTymczasowy&) = delete;
-  ~PlikTymczasowy() { porzuc(); }
-
-  // Writes everything and puts the file in place; throws on failure, and
-  // the old file stays.
-  void zapiszIZamien(const std::string& bajty) {
-    plik_.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
-    plik_.flush();
-    const bool zapisano = static_cast<bool>(plik_);
-    plik_.close();
-    if (!zapisano || plik_.fail()) throw RuntimeError(err::DeviceIo, "write failed");
-    std::error_code ec;
-    if (prawa_) fs::permissions(tymczasowy_, *prawa_, ec);
-    fs::rename(tymczasowy_, cel_, ec);
-    if (ec) throw RuntimeError(bladPliku(ec.value(), true), "cannot replace");
-    gotowy_ = true;
-  }
-
-  void porzuc() {
-    if (gotowy_) return;
-    if (plik_.is_open()) plik_.close();
-    std::error_code ec;
-    fs::remove(tymczasowy_, ec);
-    gotowy_ = true;
-  }
-
- private:
-  fs::path cel_;
-  fs::path tymczasowy_;
-  std::optional<fs::perms> prawa_;  // of the file replaced
-  std::ofstream plik_;
-  bool gotowy_ = false;
-};
 
 // Runs one step of the writer; a failure is kept (the first one) and the
 // writer goes on.
@@ -163,12 +81,10 @@ void zapiszPlan(shell::Aplikacja& a) {
 
   okno.CMDialog1.fileName = wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
 
-  std::optional<PlikTymczasowy> plik;
-  try {
-    plik.emplace(okno.CMDialog1.fileName);
-  } catch (const RuntimeError&) {
+  platform::FileWriter plik;
+  if (const int kod = plik.open(sciezka(okno.CMDialog1.fileName))) {
     bladZapisu(a);
-    throw;
+    throw RuntimeError(kod, "cannot create");
   }
 
   // The flags as they were, to be put back if the save fails.
@@ -265,10 +181,12 @@ void zapiszPlan(shell::Aplikacja& a) {
     }
   });
 
-  if (!blad) krok(blad, [&] { plik->zapiszIZamien(zakodujPlan(z)); });
+  if (!blad) krok(blad, [&] {
+    if (const int kod = plik.commit(zakodujPlan(z))) throw RuntimeError(kod, "write failed");
+  });
 
   if (blad) {
-    plik->porzuc();
+    plik.discard();
     s.klasyZmienione = s.klasyZmienione || klasyPrzed;
     s.nauczycieleZmienieni = s.nauczycieleZmienieni || nauczycielePrzed;
     s.lekcjeZmienione = lekcjePrzed;

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
+#include "platform/plik.h"
 #include "shell/aplikacja.h"
 #include "shell/sloty.h"
 
@@ -114,21 +114,14 @@ int32_t zaokraglij(double v) {
 // The whole file; an empty text when it does not exist. Throws when it exists
 // but cannot be read.
 Bajty wczytajPlik(const std::string& sciezkaPliku) {
-  std::error_code ec;
-  if (!fs::exists(sciezkaPliku, ec)) {
-    if (ec) throw platform::RuntimeError(platform::fileErrorFromErrno(ec.value()), "param.dat");
-    return {};
-  }
-  std::ifstream f(sciezkaPliku, std::ios::binary);
-  if (!f) throw platform::RuntimeError(platform::err::PermissionDenied, "param.dat");
-  Bajty b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) throw platform::RuntimeError(platform::err::DeviceIo, "param.dat");
-  return b;
+  platform::FileContents c = platform::readFile(sciezkaPliku);
+  if (c.error == platform::err::FileNotFound || c.error == platform::err::PathNotFound) return {};
+  if (c.error != 0) throw platform::RuntimeError(c.error, "param.dat");
+  return std::move(c.bytes);
 }
 
-// Replaces the file by b: the bytes go to a temporary file in the same folder,
-// which then takes the file's name, so that a failed write leaves the old file
-// whole. Throws on failure.
+// Replaces the file by b, safely: a failed write leaves the old file whole.
+// The user's data folder is made when it is missing. Throws on failure.
 void zapiszPlik(const std::string& sciezkaPliku, const Bajty& b) {
   const fs::path cel(sciezkaPliku);
   std::error_code ec;
@@ -136,26 +129,7 @@ void zapiszPlik(const std::string& sciezkaPliku, const Bajty& b) {
     if (fs::create_directories(cel.parent_path(), ec))
       fs::permissions(cel.parent_path(), fs::perms::owner_all, ec);
   }
-  const std::string tymczasowy = sciezkaPliku + ".tmp";
-  bool dobrze = false, otwarty = false;
-  {
-    std::ofstream f(tymczasowy, std::ios::binary | std::ios::trunc);
-    if (f) {
-      otwarty = true;
-      f.write(b.data(), static_cast<std::streamsize>(b.size()));
-      f.close();
-      dobrze = !f.fail();
-    }
-  }
-  if (dobrze) {
-    fs::rename(tymczasowy, cel, ec);
-    dobrze = !ec;
-  }
-  if (!dobrze) {
-    std::error_code pomin;
-    if (otwarty) fs::remove(tymczasowy, pomin);
-    throw platform::RuntimeError(platform::err::DeviceIo, "param.dat");
-  }
+  if (const int kod = platform::writeFile(sciezkaPliku, b)) throw platform::RuntimeError(kod, "param.dat");
 }
 
 // One writer: reads the file, changes its own bytes, writes it back. A writer
