@@ -128,15 +128,26 @@ Bajty wczytajPlik(const std::string& sciezkaPliku) {
 
 // Replaces the file by b: the bytes go to a temporary file in the same folder,
 // which then takes the file's name, so that a failed write leaves the old file
-// whole. Throws on failure.
+// whole. A link is written through, the file keeps its mode, and a file that
+// cannot be opened for writing is left alone. Throws on failure.
 void zapiszPlik(const std::string& sciezkaPliku, const Bajty& b) {
-  const fs::path cel(sciezkaPliku);
+  fs::path cel(sciezkaPliku);
   std::error_code ec;
+  if (fs::is_symlink(cel, ec)) {
+    const fs::path c = fs::weakly_canonical(cel, ec);
+    if (!ec) cel = c;
+  }
+  std::optional<fs::perms> prawa;
+  if (fs::exists(cel, ec)) {
+    prawa = fs::status(cel, ec).permissions();
+    std::ofstream proba(cel, std::ios::binary | std::ios::app);
+    if (!proba) throw platform::RuntimeError(platform::err::PermissionDenied, "param.dat");
+  }
   if (cel.has_parent_path() && !fs::exists(cel.parent_path(), ec)) {
     if (fs::create_directories(cel.parent_path(), ec))
       fs::permissions(cel.parent_path(), fs::perms::owner_all, ec);
   }
-  const std::string tymczasowy = sciezkaPliku + ".tmp";
+  const std::string tymczasowy = cel.string() + ".tmp";
   bool dobrze = false, otwarty = false;
   {
     std::ofstream f(tymczasowy, std::ios::binary | std::ios::trunc);
@@ -148,6 +159,7 @@ void zapiszPlik(const std::string& sciezkaPliku, const Bajty& b) {
     }
   }
   if (dobrze) {
+    if (prawa) fs::permissions(tymczasowy, *prawa, ec);
     fs::rename(tymczasowy, cel, ec);
     dobrze = !ec;
   }
