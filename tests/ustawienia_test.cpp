@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -370,6 +372,27 @@ TEST_F(Ustawienia, AFailedWriteLeavesTheFileAsItWas) {
   a.ust.kolumnyWydruku = 70000;
   shell::zapiszParametryWydruku(a);
   EXPECT_EQ(bajty(), before);
+}
+
+TEST_F(Ustawienia, AWriterWritesThroughALinkKeepsTheModeAndSparesAReadOnlyFile) {
+  auto t = start();
+  const std::string cel = dir + "/gdzie_indziej.dat";
+  fs::rename(plik(), cel);
+  fs::create_symlink(cel, plik());
+  fs::permissions(cel, fs::perms::owner_read | fs::perms::owner_write);
+  t->a.okno.move(2000, 1000, 9000, 7000);
+  shell::zapiszGeometrie(t->a);
+  EXPECT_TRUE(fs::is_symlink(plik()));
+  EXPECT_EQ(bajty().substr(100, 4), le(2000, 4));
+  EXPECT_EQ(fs::status(cel).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+  // A file that cannot be opened for writing stays as it is.
+  if (::geteuid() == 0) return;  // the superuser writes it anyway
+  fs::permissions(cel, fs::perms::owner_read);
+  const std::string przed = bajty();
+  t->a.okno.move(3000, 1000, 9000, 7000);
+  shell::zapiszGeometrie(t->a);
+  EXPECT_EQ(bajty(), przed);
 }
 
 TEST_F(Ustawienia, CreationThatCannotWriteStillFillsTheSubjectTable) {

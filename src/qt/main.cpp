@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   QApplication::setApplicationName("dorvask");
-  QApplication::setApplicationDisplayName("Dorvask 2.0");
 
   qtfront::Interfejs ui;
   qtfront::Uslugi uslugi(ui);

@@ -63,7 +63,8 @@ class Komunikaty : public platform::MessageBox {
  public:
   int show(const std::string& text, int buttons, const std::string& title) override {
     QMessageBox m(aktywne());
-    m.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : tekst(title));
+    // Without a title of its own the box bears the program's name.
+    m.setWindowTitle(title.empty() ? QStringLiteral("Dorvask 2.0") : tekst(title));
     m.setText(tekst(text));
     switch (buttons & 0x70) {
       case 16: m.setIcon(QMessageBox::Critical); break;

@@ -142,6 +142,36 @@ TEST_F(Program, MessageDialogClosesOnlyThroughItsButtons) {
   EXPECT_FALSE(ui.widget(a.informa.Panel_tek)->window()->isVisible());
 }
 
+TEST_F(Program, ClosingTheFrameWritesTheGeometryAsksNothingAndEnds) {
+  okno->move(okno->pos() + QPoint(40, 30));
+  okno->resize(okno->width() + 100, okno->height() + 60);
+  QApplication::processEvents();
+  const double l = a.okno.left(), g = a.okno.top(), s = a.okno.width(), w = a.okno.height();
+  bool zapytano = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* d = QApplication::activeModalWidget()) {
+      zapytano = true;
+      d->hide();
+    }
+  });
+  okno->close();
+  EXPECT_FALSE(zapytano);
+  EXPECT_TRUE(ui.zakonczony());
+  EXPECT_FALSE(okno->isVisible());
+  const std::string b = KatalogTymczasowy::czytaj(k / "param.dat");
+  ASSERT_EQ(b.size(), 1160u);
+  auto pole = [&](size_t poz) {
+    int32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v * 256 + static_cast<unsigned char>(b[poz - 1 + static_cast<size_t>(i)]);
+    return v;
+  };
+  EXPECT_EQ(pole(101), std::lround(l));
+  EXPECT_EQ(pole(111), std::lround(g));
+  EXPECT_EQ(pole(121), std::lround(s));
+  EXPECT_EQ(pole(131), std::lround(w));
+  EXPECT_NE(pole(101), 1200);
+}
+
 TEST_F(Program, GridClicksAndArrowsMoveTheCurrentCell) {
   platform::Grid& g = a.okno.tabelaprzed;
   a.okno.PanelPrzed.setVisible(true);
