@@ -83,26 +83,6 @@ int kodBledu(F&& f) {
   return 0;
 }
 
-// The five unsaved-change flags.
-struct Flagi {
-  bool klasy, nauczyciele, lekcje, planKlas, nauczycielePrzebudowani;
-};
-
-Flagi zapamietaj(const school_data::DaneSzkoly& s) {
-  return {s.klasyZmienione, s.nauczycieleZmienieni, s.lekcjeZmienione, s.planKlasPrzebudowany,
-          s.nauczycielePrzebudowani};
-}
-
-// After a failed save a flag that was set before stays set, so the plan
-// still counts as unsaved.
-void przywroc(school_data::DaneSzkoly& s, const Flagi& f) {
-  s.klasyZmienione = s.klasyZmienione || f.klasy;
-  s.nauczycieleZmienieni = s.nauczycieleZmienieni || f.nauczyciele;
-  s.lekcjeZmienione = s.lekcjeZmienione || f.lekcje;
-  s.planKlasPrzebudowany = s.planKlasPrzebudowany || f.planKlas;
-  s.nauczycielePrzebudowani = s.nauczycielePrzebudowani || f.nauczycielePrzebudowani;
-}
-
 bool zmiany(const school_data::DaneSzkoly& s) {
   return s.klasyZmienione || s.nauczycieleZmienieni || s.lekcjeZmienione || s.planKlasPrzebudowany ||
          s.nauczycielePrzebudowani;
@@ -112,15 +92,11 @@ int zapisPlanu(shell::Aplikacja& a) {
   auto& s = a.szk;
   if (s.nauczycieleZmienieni && !s.macierzGodzin.empty())
     platform::step([&] { school_data::uporzadkujNauczycieli(a); });
-  // The plan file's extension goes on the file's own name; the folders of
-  // the path keep their case and dots.
-  a.okno.CMDialog1.fileName = wymusRozszerzenie(a.okno.CMDialog1.fileName, ".kln");
-  const Flagi przed = zapamietaj(s);
+  // The writer forces the extension and, when it fails, puts the change
+  // flags back; on the exit road a successful save has ended the program
+  // inside it.
   const int kod = kodBledu([&] { zapiszPlan(a); });
-  // On the exit road a successful save has ended the program inside the
-  // writer.
   if (kod == 0) return 0;
-  przywroc(s, przed);
   if (cichyZapis(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
   return 0;
