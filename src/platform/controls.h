@@ -5,6 +5,7 @@
 // or Col raises RowColChange, a text box's Text raises Change, a list's index,
 // a check box's or an option's value raises Click.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -277,12 +278,25 @@ class CheckBox : public Control {
   }
   // The user clicked: the value toggles, then Click.
   void userClick() {
-    if (visible() && enabled()) setValue(value_ == 1 ? 0 : 1);
+    if (!visible() || !enabled()) return;
+    const bool byl = byUser_;
+    byUser_ = true;
+    try {
+      setValue(value_ == 1 ? 0 : 1);
+    } catch (...) {
+      byUser_ = byl;
+      throw;
+    }
+    byUser_ = byl;
   }
+  // True while the Click being handled comes from the user's click, not
+  // from a value set by the program.
+  bool clickedByUser() const { return byUser_; }
 
  private:
   std::string caption_;
   int value_ = 0;
+  bool byUser_ = false;
 };
 
 // Option button: setting it true clears the other options of its group and
@@ -441,6 +455,14 @@ class CommonDialog {
   bool cancelError = true;
   int flags = 0;
 };
+
+// Attaches the one handler of an event slot; a slot that already has one is
+// a programming error.
+template <class Sig, class H>
+void podlacz(std::function<Sig>& slot, H&& handler) {
+  assert(!slot && "event slot already taken");
+  slot = std::forward<H>(handler);
+}
 
 }  // namespace platform
 

@@ -4,11 +4,8 @@
 namespace school_data {
 
 void polaczDane(shell::Aplikacja& a) {
-  // The class, teacher, room and ranking lists keep their items sorted.
-  a.okno.klasy.setSorted(true);
-  a.okno.nau.setSorted(true);
-  a.okno.List1.setSorted(true);
-  a.okno.Lista_kody.setSorted(true);
+  polacz(static_cast<PanelDanych&>(a.okno), a);
+  polacz(static_cast<SiatkaGodzin&>(a.okno), a);
 }
 
 }  // namespace school_data

@@ -121,8 +121,6 @@ PLANY::PLANY() : platform::Form("PLANY") {
       add(*g);
     }
   }
-  grid.move(100, 465, 9355, 5000);
-  grid.setVisible(false);
   add(grid);
 
   // Status panel.
@@ -136,7 +134,6 @@ PLANY::PLANY() : platform::Form("PLANY") {
   przycisk(Command1, "", 825);
   Command1.setLeft(105);
   przycisk(klawisz_druk, "", 825);
-  przycisk(koniec_grid, "OK", 825);
   for (Button* b : {&Command2, &Command3, &Command6, &usunac, &Command11, &Command9, &Command10})
     przycisk(*b, "", 690);
   przycisk(klasy_przed, "", 1380);
@@ -163,37 +160,7 @@ PLANY::PLANY() : platform::Form("PLANY") {
   add(exel);
 
   // Data-entry panel.
-  Panel3D2.move(105, 570, 3345, 5500);
-  Panel3D2.setBackColor(kPomaranczowy);
-  Panel3D2.setVisible(false);
   add(Panel3D2);
-  Label9.move(0, 105, 3345, 225);
-  Label9.setAlignment(2);
-  Label9.setBackColor(kPomaranczowy);
-  Label9.setForeColor(kGranat);
-  Panel3D2.add(Label9);
-  Check3d1.setWidth(780);
-  Check3d1.setHeight(255);
-  Check3d1.setBackColor(kPomaranczowy);
-  Check3d1.setForeColor(kGranat);
-  Check3d1.setVisible(false);
-  Panel3D2.add(Check3d1);
-  Label8.setCaption(platform::cp1250("Liczba dni pracy szkoły  :"));
-  Label8.setBackColor(kPomaranczowy);
-  Label8.setForeColor(kGranat);
-  Label8.setVisible(false);
-  Panel3D2.add(Label8);
-  Text7.setVisible(false);
-  Panel3D2.add(Text7);
-  klasy.setSorted(true);
-  klasy.move(210, 1575, 825, 2565);
-  nau.move(1890, 1575, 2900, 3535);
-  List1.move(6000, 1650, 900, 3150);
-  Lista_kody.setVisible(false);
-  for (ListBox* l : {&klasy, &nau, &List1, &Lista_kody}) {
-    l->setVisible(false);
-    Panel3D2.add(*l);
-  }
 
   // Subject-name panel and its table (the load formats the header).
   PanelPrzed.move(5460, 630, 3855, 4575);
@@ -223,26 +190,7 @@ PLANY::PLANY() : platform::Form("PLANY") {
   add(UwagaText);
 
   // Menu bar.
-  for (MenuItem* m : {&odklas, &sep1, &zapklas, &sep2, &wydruklisty, &druki, &export_do_exela, &sep3, &nazwyprzed})
-    plan.add(*m);
-  druki.add(drukowanie);
-  druki.add(wydruki);
-  for (MenuItem* m : {&daneklas, &sep4, &danenaucz, &sep5, &danelekcje}) dane.add(*m);
-  for (MenuItem* m : {&ukladrecz, &sep6, &przedmioty}) ukladplan.add(*m);
-  widok.add(tlo);
-  widok.add(litery);
-  for (MenuItem* m : {&plan, &dane, &ukladplan, &widok, &blokada, &pomoc, &blokada_usun, &nadgodziny, &wyj})
-    menuBar().push_back(m);
-  zapklas.setEnabled(false);
-  wydruklisty.setEnabled(false);
-  drukowanie.setVisible(false);
-  export_do_exela.setVisible(false);
-  export_do_exela.setEnabled(false);
-  danenaucz.setEnabled(false);
-  danelekcje.setEnabled(false);
-  ukladplan.setEnabled(false);
-  widok.setVisible(false);
-  widok.setEnabled(false);
+  for (MenuItem* m : pasek()) menuBar().push_back(m);
 }
 
 }  // namespace shell

@@ -4,6 +4,9 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "school_data/panel_danych.h"
+#include "school_data/siatka_godzin.h"
+#include "shell/menu.h"
 
 namespace shell {
 
@@ -19,7 +22,10 @@ using platform::OptionButton;
 using platform::Picture;
 using platform::TextBox;
 
-class PLANY : public platform::Form {
+class PLANY : public platform::Form,
+              public MenuGlowne,
+              public school_data::PanelDanych,
+              public school_data::SiatkaGodzin {
  public:
   PLANY();
 
@@ -41,7 +47,6 @@ class PLANY : public platform::Form {
   TextBox text3_bis{"text3_bis"};
   ControlArray<Grid> klasa{"klasa", 1, 6};
   ControlArray<Grid> naucz{"naucz", 1, 6};
-  Grid grid{"grid"};
 
   // Status panel with the progress bar.
   Frame Panel3d5{"Panel3d5"};
@@ -49,7 +54,6 @@ class PLANY : public platform::Form {
   // Bottom button row.
   Button Command1{"Command1"};
   Button klawisz_druk{"klawisz_druk"};
-  Button koniec_grid{"koniec_grid"};
   Button Command2{"Command2"};
   Button Command3{"Command3"};
   Button Command6{"Command6"};
@@ -71,53 +75,8 @@ class PLANY : public platform::Form {
   Frame PanelPrzed{"PanelPrzed"};
   Grid tabelaprzed{"tabelaprzed"};
 
-  // Data-entry panel.
-  Frame Panel3D2{"Panel3D2"};
-  Label Label9{"Label9"};
-  CheckBox Check3d1{"Check3d1"};
-  Label Label8{"Label8"};
-  TextBox Text7{"Text7"};
-  ListBox klasy{"klasy"};
-  ListBox nau{"nau"};
-  ListBox List1{"List1"};
-  ListBox Lista_kody{"Lista_kody"};
-  Frame Panel3D3{"Panel3D3"};                 // day panel of the class data
-  ControlArray<CheckBox> dni{"dni", 1, 6};    // school-day boxes
-
   // Common dialog control.
   platform::CommonDialog CMDialog1;
-
-  // Menu bar.
-  MenuItem plan{"plan", "&Plik"};
-  MenuItem odklas{"odklas", "&Odczyt planu"};
-  MenuItem sep1{"sep1", "-"};
-  MenuItem zapklas{"zapklas", "&Zapis planu"};
-  MenuItem sep2{"sep2", "-"};
-  MenuItem wydruklisty{"wydruklisty", "Wyd&ruk listy nauczycieli"};
-  MenuItem druki{"druki", "D&rukarka"};
-  MenuItem drukowanie{"drukowanie", "&Wyb\xF3r drukarki"};
-  MenuItem wydruki{"wydruki", "&Parametry wydruku"};
-  MenuItem export_do_exela{"export_do_exela", "export-exel"};
-  MenuItem sep3{"sep3", "-"};
-  MenuItem nazwyprzed{"nazwyprzed", "&Nazwy przedmiot\xF3w"};
-  MenuItem dane{"dane", "&Wprowadzanie danych"};
-  MenuItem daneklas{"daneklas", "&Dane klas"};
-  MenuItem sep4{"sep4", "-"};
-  MenuItem danenaucz{"danenaucz", "D&ane nauczycieli"};
-  MenuItem sep5{"sep5", "-"};
-  MenuItem danelekcje{"danelekcje", "Da&ne lekcyjne"};
-  MenuItem ukladplan{"ukladplan", "&Uk\xB3" "adanie planu"};
-  MenuItem ukladrecz{"ukladrecz", "&R\xEA" "czne i automatyka"};
-  MenuItem sep6{"sep6", "-"};
-  MenuItem przedmioty{"przedmioty", "&Przedmioty"};
-  MenuItem widok{"widok", "W&idok"};
-  MenuItem tlo{"tlo", "Kolor &t\xB3" "a"};
-  MenuItem litery{"litery", "Kolor &liter"};
-  MenuItem blokada{"blokada", "&Blokada (brak)"};
-  MenuItem pomoc{"pomoc", "&Pomoc"};
-  MenuItem blokada_usun{"blokada_usun", "&Usuni\xEA" "cie blokady"};
-  MenuItem nadgodziny{"nadgodziny", "&Nadgodziny"};
-  MenuItem wyj{"wyj", "W&yj\x9C" "cie"};
 };
 
 }  // namespace shell

@@ -18,6 +18,7 @@ void polaczPowloke(shell::Aplikacja& a) {
   przeciaganyPanel(a, o.Panel3D2);
   przeciaganyPanel(a, o.PanelPrzed);
   polaczWyjscie(a);
+  polacz(static_cast<MenuGlowne&>(o), a);
 }
 
 }  // namespace shell

@@ -1,0 +1,148 @@
+#include "shell/menu.h"
+
+#include "app/aplikacja.h"
+#include "files_output/komendy_plikow.h"
+#include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "school_data/nauczyciele.h"
+#include "school_data/panel_danych.h"
+#include "school_data/siatka_godzin.h"
+#include "timetable/model.h"
+
+namespace shell {
+
+using platform::cp1250;
+
+namespace {
+
+const char* const kNotaInfo =
+    "1) Jeżeli zaznaczona komórka znajduje się w wierszu pierwszym lub drugim, to automatyczne układanie planu "
+    "rozpocznie się od lekcji 6 (w piątek od 5).\r\n"
+    "Jeżeli chcemy aby układanie planu rozpoczeło sie od innej godziny lekcyjnej to musimy zaznaczyć komórkę w "
+    "wierszu odpowiadającym tej właśnie godzinie.\r\n"
+    "2) Przy wprowadzaniu lekcji tylko dla danej godziny lekcyjnej, układanie rozpocznie się od zaznaczonej "
+    "komórki.\r\n"
+    "3) Przy wprowadzaniu lekcji dla danej klasy, układanie rozpocznie się od zaznaczonej komórki.\r\n"
+    "4) Jeżeli chcemy aby przy usuwaniu grupy wprowadzonych lekcji, były usuwane tylko ostatnio wprowadzone, to "
+    "przed ich wprowadzaniem należy ustawić blokadę.";
+
+const char* const kNotaUwaga =
+    "Program ten używa w Excelu makr. Jeżeli otwierasz arkusz Excela pierwszy raz,\r\n"
+    "powinieneś najpierw otworzyć program Excel, a następnie kliknąć: Narzędzia - makro - zabezpieczenia\r\n"
+    "i ustawić poziom zabezpieczeń na niski.\r\n"
+    "Jeżeli tego nie zrobisz program nie będzie mógł działać poprawnie co łatwo możesz sprawdzić.\r\n"
+    "Przed uruchomieniem makra(naciśnięcie CTRL+z) można zmienić tytuł, rozmiar liter czy kolor w tabelach, nie "
+    "należy zmieniać zawartości tabel, a także nie usuwać wierszy lub kolumn.";
+
+// Runs a menu command as its choice would, whatever its enabled state:
+// the toolbar starts it directly. A command not built in this program
+// does nothing.
+void uruchom(platform::MenuItem& m) {
+  if (m.Click) m.Click();
+}
+
+}  // namespace
+
+MenuGlowne::MenuGlowne() {
+  drukowanie.setCaption(cp1250("&Wybór drukarki"));
+  nazwyprzed.setCaption(cp1250("&Nazwy przedmiotów"));
+  ukladplan.setCaption(cp1250("&Układanie planu"));
+  ukladrecz.setCaption(cp1250("&Ręczne i automatyka"));
+  tlo.setCaption(cp1250("Kolor &tła"));
+  blokada_usun.setCaption(cp1250("&Usunięcie blokady"));
+  wyj.setCaption(cp1250("W&yjście"));
+
+  for (platform::MenuItem* m : {&odklas, &sep1, &zapklas, &sep2, &wydruklisty, &druki, &export_do_exela, &sep3,
+                                &nazwyprzed})
+    plan.add(*m);
+  druki.add(drukowanie);
+  druki.add(wydruki);
+  for (platform::MenuItem* m : {&daneklas, &sep4, &danenaucz, &sep5, &danelekcje}) dane.add(*m);
+  for (platform::MenuItem* m : {&ukladrecz, &sep6, &przedmioty}) ukladplan.add(*m);
+  widok.add(tlo);
+  widok.add(litery);
+
+  zapklas.setEnabled(false);
+  wydruklisty.setEnabled(false);
+  drukowanie.setVisible(false);
+  export_do_exela.setVisible(false);
+  export_do_exela.setEnabled(false);
+  danenaucz.setEnabled(false);
+  danelekcje.setEnabled(false);
+  ukladplan.setEnabled(false);
+  widok.setVisible(false);
+  widok.setEnabled(false);
+}
+
+std::vector<platform::MenuItem*> MenuGlowne::pasek() {
+  return {&plan, &dane, &ukladplan, &widok, &blokada, &pomoc, &blokada_usun, &nadgodziny, &wyj};
+}
+
+void nacisnietoPrzycisk(app::Aplikacja& a, int i) {
+  auto& o = a.okno;
+  files_output::ukryjPaneleNarzedzi(a);
+  auto ukryj = [](std::initializer_list<platform::Control*> c) {
+    for (platform::Control* x : c) x->setVisible(false);
+  };
+  switch (i) {
+    case 4:
+      ukryj({&o.naucz_przed, &o.klasy_przed});
+      a.widok.trybWidoku = 2;
+      a.szk.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
+      if (!timetable::planPusty(a.szk, a.plan)) return;
+      ukryj({&o.wydruk_plik, &o.export_exel});
+      files_output::otwarciePlik(a);
+      school_data::otworzMenuDane(a);
+      school_data::otworzDaneKlas(a);
+      return;
+    case 5:
+    case 6:
+      if (i == 6) a.widok.trybWidoku = 0;
+      ukryj({&o.wydruk_plik, &o.export_exel, &o.naucz_przed, &o.klasy_przed});
+      files_output::otwarciePlik(a);
+      school_data::otworzMenuDane(a);
+      if (i == 5) school_data::otworzDaneNauczycieli(a);
+      else school_data::otworzDaneLekcyjne(a);
+      return;
+    case 7:
+      uruchom(o.ukladplan);
+      uruchom(o.ukladrecz);
+      return;
+    case 8:
+      ukryj({&o.wydruk_plik, &o.export_exel});
+      a.plan.wolnyTekst = 0;
+      uruchom(o.ukladplan);
+      uruchom(o.przedmioty);
+      return;
+    default:
+      return;
+  }
+}
+
+void pomoc(app::Aplikacja& a) {
+  // The current folder is the program's (start-up made it so).
+  platform::step([&] {
+    if (a.sv.shell) a.sv.shell->open("pomoc.chm");
+  });
+}
+
+void nota(app::Aplikacja& a, bool info) {
+  auto& u = a.okno.UwagaText;
+  if (u.visible()) {
+    u.setVisible(false);
+    u.setText("");
+    return;
+  }
+  u.setText(cp1250(info ? kNotaInfo : kNotaUwaga));
+  u.setVisible(true);
+}
+
+void polacz(MenuGlowne& m, app::Aplikacja& a) {
+  using platform::podlacz;
+  podlacz(m.pomoc.Click, [&a] { pomoc(a); });
+  for (int i = 4; i <= 8; ++i) podlacz(a.okno.pic(i).Click, [&a, i] { nacisnietoPrzycisk(a, i); });
+  podlacz(a.okno.uwaga.Click, [&a] { nota(a, false); });
+  podlacz(a.okno.uwaga2.Click, [&a] { nota(a, true); });
+}
+
+}  // namespace shell
