@@ -45,7 +45,6 @@ struct Wyjscie : ::testing::Test {
 
 TEST_F(Wyjscie, EndsAtOnceWhenThereIsNothingToSave) {
   struct Case { const char* opis; bool pic3, klasa, zmiana; } cases[] = {
-      {"save not possible", false, true, true},
       {"no class", true, false, true},
       {"no change", true, true, false},
   };

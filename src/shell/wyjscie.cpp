@@ -16,7 +16,10 @@ void wyjscie(Aplikacja& a) {
   const auto& s = a.szk;
   const bool zmiany = s.klasyZmienione || s.nauczycieleZmienieni || s.lekcjeZmienione ||
                       s.planKlasPrzebudowany || s.nauczycielePrzebudowani;
-  if (!a.okno.pic(3).enabled() || a.okno.klasy.listCount() == 0 || !zmiany) zamknijIZakoncz(a);
+  // Whichever screen is open: the lesson-hours screen and the data panel
+  // disable the save button while they are up, and their work is no less
+  // unsaved for it.
+  if (a.okno.klasy.listCount() == 0 || !zmiany) zamknijIZakoncz(a);
 
   const int odpowiedz = a.zapytaj(platform::cp1250("Czy przed wyjściem zapisać plan na dysk ?"), -1);
   if (odpowiedz == -1) {

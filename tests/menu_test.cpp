@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "support/ekrany.h"
+
+namespace {
+
+struct Menu : ::testing::Test, Ekrany {};
+
+TEST_F(Menu, TheClassButtonOpensTheClassDataOnlyWhileNothingIsPlaced) {
+  o.pic(4).press();
+  EXPECT_TRUE(o.Panel3D2.visible());
+  EXPECT_EQ(o.Label9.caption(), "Dane klas");
+  EXPECT_EQ(a.widok.trybWidoku, 2);
+  klasa("1A");
+  ok();
+
+  a.plan.pulaKlas = "1A AB.*";
+  a.plan.zajeteSale[0] = '1';
+  a.szk.godzinyNauczycieli = " 1AB";
+  o.pic(4).setEnabled(true);
+  o.pic(4).press();
+  EXPECT_FALSE(o.Panel3D2.visible());
+  EXPECT_EQ(a.szk.pelnaDlugoscPuli, 3 * 1 + 2 * 2);
+  EXPECT_TRUE(o.dane.enabled());
+}
+
+TEST_F(Menu, TeacherAndLessonButtonsOpenTheirScreens) {
+  o.pic(4).press();
+  klasa("1A");
+  ok();
+  o.pic(5).press();
+  EXPECT_EQ(o.Label9.caption(), "Dane nauczycieli");
+  sala("1");
+  nauczyciel("Nowak", "AB");
+  ok();
+  o.pic(6).press();
+  EXPECT_TRUE(o.grid.visible());
+  EXPECT_EQ(a.widok.trybWidoku, 0);
+  o.koniec_grid.press();
+  // The planning buttons start the planning menu's commands; without them
+  // nothing happens.
+  ASSERT_TRUE(o.pic(7).enabled());
+  o.pic(7).press();
+  o.pic(8).press();
+  EXPECT_FALSE(o.grid.visible());
+  int uruchomione = 0;
+  o.ukladplan.Click = [&] { ++uruchomione; };
+  o.przedmioty.Click = [&] { uruchomione += 10; };
+  a.plan.wolnyTekst = -1;
+  o.pic(8).press();
+  EXPECT_EQ(uruchomione, 11);
+  EXPECT_EQ(a.plan.wolnyTekst, 0);
+}
+
+TEST_F(Menu, NoteButtonsShareOneBox) {
+  o.uwaga.press();  // hidden: no press reaches it
+  EXPECT_FALSE(o.UwagaText.visible());
+  o.uwaga.setVisible(true);
+  o.uwaga2.setVisible(true);
+  o.uwaga.press();
+  ASSERT_TRUE(o.UwagaText.visible());
+  EXPECT_EQ(platform::utf8(o.UwagaText.text()).rfind("Program ten używa w Excelu makr.", 0), 0u);
+  const std::string nota = platform::utf8(o.UwagaText.text());
+  EXPECT_EQ(nota.substr(nota.size() - 19), "wierszy lub kolumn.");
+  EXPECT_NE(nota.find("pierwszy raz,\r\npowinieneś"), std::string::npos);
+  o.uwaga.press();
+  EXPECT_FALSE(o.UwagaText.visible());
+  EXPECT_EQ(o.UwagaText.text(), "");
+  o.uwaga2.press();
+  EXPECT_NE(o.UwagaText.text().find(cp("\r\n2) Przy wprowadzaniu lekcji")), std::string::npos);
+  o.uwaga.press();  // the other's note is shown: the box goes
+  EXPECT_FALSE(o.UwagaText.visible());
+  // Every toolbar press hides the note button and its box.
+  o.uwaga.press();
+  o.pic(4).press();
+  EXPECT_FALSE(o.uwaga.visible());
+  EXPECT_FALSE(o.UwagaText.visible());
+}
+
+TEST_F(Menu, HelpOpensTheHelpFileAndFailsSilently) {
+  t.fs.shell.result = false;
+  o.pomoc.choose();
+  EXPECT_EQ(t.fs.shell.opened, std::vector<std::string>{"pomoc.chm"});
+  EXPECT_TRUE(komunikaty().empty());
+  EXPECT_TRUE(t.fs.messageBox.shown.empty());
+}
+
+TEST_F(Menu, MenuBarAsAtStart) {
+  std::vector<std::string> pasek;
+  for (platform::MenuItem* m : o.menuBar()) pasek.push_back(platform::utf8(m->caption()));
+  EXPECT_EQ(pasek, (std::vector<std::string>{"&Plik", "&Wprowadzanie danych", "&Układanie planu", "W&idok",
+                                             "&Blokada (brak)", "&Pomoc", "&Usunięcie blokady", "&Nadgodziny",
+                                             "W&yjście"}));
+  EXPECT_EQ(o.plan.items().size(), 9u);
+  EXPECT_FALSE(o.widok.visible());
+  EXPECT_FALSE(o.danenaucz.enabled());
+  EXPECT_FALSE(o.ukladplan.enabled());
+  EXPECT_TRUE(o.daneklas.enabled());
+}
+
+}  // namespace
