@@ -102,8 +102,8 @@ TEST(OknoGlowneStart, ProgramFolderWithoutTrailingSeparator) {
     t.a.widok.folderProgramu = folder;
     shell::inicjuj(t.a);
     EXPECT_EQ(t.a.widok.sciezka, sciezka);
-    EXPECT_EQ(t.a.plan.biezacyDzien, 1);
-    EXPECT_EQ(t.a.plan.biezacyWiersz, 1);
+    EXPECT_EQ(t.a.wybor.biezacyDzien, 1);
+    EXPECT_EQ(t.a.wybor.biezacyWiersz, 1);
   }
 }
 

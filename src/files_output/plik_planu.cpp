@@ -306,10 +306,10 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.Text7.setEnabled(false);
 
   for (int d = 1; d <= D; ++d) {
-    p.siatkaKlasGotowa[dzien(d)] = 0;
-    p.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
-    p.siatkaNauczycieliGotowa[dzien(d)] = 0;
-    p.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
+    a.wybor.siatkaKlasGotowa[dzien(d)] = 0;
+    a.wybor.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
+    a.wybor.siatkaNauczycieliGotowa[dzien(d)] = 0;
+    a.wybor.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
   }
 
   if (s.kodyNauczycieli.empty()) {
@@ -337,7 +337,7 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
 void odczytajPlan(shell::Aplikacja& a) {
   a.szk.siatkaGodzinGotowa = 0;
   a.okno.text_sale.setVisible(false);
-  a.plan.siatkaKlasGotowa[1] = 0;
+  a.wybor.siatkaKlasGotowa[1] = 0;
   ZawartoscPlanu z = zdekodujPlan(wczytajPlik(a.okno.CMDialog1.fileName));
   przejmijPlan(a, std::move(z));
 }

@@ -23,10 +23,10 @@ inline bool daneLekcyjne(const shell::Aplikacja& a) { return !a.szk.macierzGodzi
 
 // Every day grid is filled again when next shown.
 inline void wyczyscSiatki(shell::Aplikacja& a) {
-  a.plan.siatkaKlasGotowa.fill(0);
-  a.plan.siatkaKlasPrzedmiotowGotowa.fill(0);
-  a.plan.siatkaNauczycieliGotowa.fill(0);
-  a.plan.siatkaNauczycieliPrzedmiotowGotowa.fill(0);
+  a.wybor.siatkaKlasGotowa.fill(0);
+  a.wybor.siatkaKlasPrzedmiotowGotowa.fill(0);
+  a.wybor.siatkaNauczycieliGotowa.fill(0);
+  a.wybor.siatkaNauczycieliPrzedmiotowGotowa.fill(0);
 }
 
 // liczbaLekcji x liczbaDni zeros: the room counters of an empty plan.

@@ -8,6 +8,7 @@
 #include "shell/plany.h"
 #include "shell/stan.h"
 #include "timetable/plan.h"
+#include "timetable/wybor.h"
 
 namespace shell {
 
@@ -23,6 +24,7 @@ struct Aplikacja {
   Widok widok;
   school_data::DaneSzkoly szk;
   timetable::Plan plan;
+  timetable::Wybor wybor;  // the planning screen's typing and selection state
   overtime::Nadgodziny ndg;
 
   PLANY okno;

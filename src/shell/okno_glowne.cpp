@@ -69,8 +69,8 @@ void inicjuj(Aplikacja& a) {
     a.szk.dniNaukiAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwartek*5Piatek*";
   });
   step([&] {
-    a.plan.biezacyDzien = 1;
-    a.plan.biezacyWiersz = 1;
+    a.wybor.biezacyDzien = 1;
+    a.wybor.biezacyWiersz = 1;
   });
   // The program's folder becomes the current folder (the help file is
   // opened from it by name); a folder that cannot be entered leaves it.
