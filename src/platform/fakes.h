@@ -111,6 +111,13 @@ class FakeClock : public Clock {
   Date date{2027, 1, 1};
 };
 
+class FakeScreen : public Screen {
+ public:
+  double width() override { return szerokosc; }
+  double height() override { return wysokosc; }
+  double szerokosc = 15360, wysokosc = 11520;  // 1024 x 768 pixels
+};
+
 // All fakes together, wired into a Services value.
 struct FakeServices {
   ScriptedModal modal;
@@ -122,11 +129,13 @@ struct FakeServices {
   FakePointer pointer;
   FakeProgramEnd programEnd;
   FakeClock clock;
+  FakeScreen screen;
   Services services() {
     Services s;
     s.modal = &modal; s.messageBox = &messageBox; s.fileDialog = &fileDialog;
     s.clipboard = &clipboard; s.printer = &printer; s.shell = &shell;
     s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
+    s.screen = &screen;
     return s;
   }
 };

@@ -85,6 +85,14 @@ class Clock {
   virtual Date today() = 0;
 };
 
+// The screen's size in twips.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual double width() = 0;
+  virtual double height() = 0;
+};
+
 // Everything the system's code asks of the platform.
 struct Services {
   ModalShow* modal = nullptr;
@@ -96,6 +104,7 @@ struct Services {
   Pointer* pointer = nullptr;
   ProgramEnd* programEnd = nullptr;
   Clock* clock = nullptr;
+  Screen* screen = nullptr;
 };
 
 }  // namespace platform

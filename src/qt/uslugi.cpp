@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QUrl>
 
@@ -222,6 +223,22 @@ class Zegar : public platform::Clock {
   }
 };
 
+// The primary screen's size, 1440 twips an inch at the screen's dpi.
+class Ekran : public platform::Screen {
+ public:
+  double width() override { return twipy(true); }
+  double height() override { return twipy(false); }
+
+ private:
+  static double twipy(bool szerokosc) {
+    const QScreen* e = QGuiApplication::primaryScreen();
+    if (!e) return szerokosc ? 15360 : 11520;
+    const QSize r = e->size();
+    const double dpi = e->logicalDotsPerInch() > 0 ? e->logicalDotsPerInch() : 96;
+    return (szerokosc ? r.width() : r.height()) * 1440.0 / dpi;
+  }
+};
+
 }  // namespace
 
 struct Uslugi::Wnetrze {
@@ -235,6 +252,7 @@ struct Uslugi::Wnetrze {
   Wskaznik wskaznik;
   Koniec koniec;
   Zegar zegar;
+  Ekran ekran;
 };
 
 Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) {}
@@ -251,6 +269,7 @@ platform::Services Uslugi::uslugi() {
   s.pointer = &w_->wskaznik;
   s.programEnd = &w_->koniec;
   s.clock = &w_->zegar;
+  s.screen = &w_->ekran;
   return s;
 }
 

@@ -9,17 +9,6 @@ constexpr platform::Colour kPomaranczowy = 0x0080C0FF;  // RGB 255, 192, 128
 constexpr platform::Colour kJasny = 0x00C0E0FF;         // RGB 255, 224, 192
 constexpr platform::Colour kGranat = 0x00800000;        // RGB 0, 0, 128
 
-void przycisk(Button& b, const char* napis, double szer, double wys = 300) {
-  b.setCaption(platform::cp1250(napis));
-  b.setWidth(szer);
-  b.setHeight(wys);
-  b.setBackColor(kPomaranczowy);
-  b.setForeColor(kGranat);
-  b.setHoverBackColor(kPomaranczowy);
-  b.setHoverForeColor(kGranat);
-  b.setVisible(false);
-}
-
 }  // namespace
 
 PLANY::PLANY() : platform::Form("PLANY") {
@@ -105,21 +94,11 @@ PLANY::PLANY() : platform::Form("PLANY") {
   frame3d1.add(export_exel);
 
   // Information boxes and the grids.
-  for (TextBox* t : {&Text3, &text3_bis}) {
-    t->move(100, 3500, 9440, 400);
-    t->setBackColor(kJasny);
-    t->setForeColor(kGranat);
-    t->setVisible(false);
-    add(*t);
-  }
+  add(Text3);
+  add(text3_bis);
   for (int d = 1; d <= 6; ++d) {
-    for (Grid* g : {&klasa(d), &naucz(d)}) {
-      g->move(100, 465, 9405, 2500);
-      g->setBackColor(platform::colour::WindowBackground);
-      g->setForeColor(kGranat);
-      g->setVisible(false);
-      add(*g);
-    }
+    add(klasa(d));
+    add(naucz(d));
   }
   grid.move(100, 465, 9355, 5000);
   grid.setVisible(false);
@@ -131,28 +110,13 @@ PLANY::PLANY() : platform::Form("PLANY") {
   Panel3d5.setForeColor(kGranat);
   Panel3d5.setVisible(false);
   add(Panel3d5);
+  Panel3d5.add(Panel3D5text);
 
   // Bottom button row.
-  przycisk(Command1, "", 825);
-  Command1.setLeft(105);
-  przycisk(klawisz_druk, "", 825);
-  przycisk(koniec_grid, "OK", 825);
-  for (Button* b : {&Command2, &Command3, &Command6, &usunac, &Command11, &Command9, &Command10})
-    przycisk(*b, "", 690);
-  przycisk(klasy_przed, "", 1380);
-  przycisk(naucz_przed, "", 1560);
-  przycisk(uwaga, "uwaga", 690);
-  przycisk(uwaga2, "info", 690);
   for (Button* b : {&Command1, &klawisz_druk, &koniec_grid, &Command2, &Command3, &Command6, &klasy_przed,
                     &naucz_przed, &usunac, &Command11, &Command9, &Command10, &uwaga, &uwaga2})
     add(*b);
   for (Button* b : {&uwaga, &uwaga2}) b->setTop(scaleHeight() - 500);
-  blok.setWidth(780);
-  blok.setHeight(300);
-  blok.setCaption("Blokuj");
-  blok.setBackColor(kPomaranczowy);
-  blok.setForeColor(kGranat);
-  blok.setVisible(false);
   add(blok);
 
   // Workbook panel.

@@ -4,6 +4,9 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "timetable/informacje.h"
+#include "timetable/przyciski_planu.h"
+#include "timetable/siatki_dnia.h"
 
 namespace shell {
 
@@ -19,7 +22,10 @@ using platform::OptionButton;
 using platform::Picture;
 using platform::TextBox;
 
-class PLANY : public platform::Form {
+class PLANY : public platform::Form,
+              public timetable::Informacje,
+              public timetable::SiatkiDnia,
+              public timetable::PrzyciskiPlanu {
  public:
   PLANY();
 
@@ -36,32 +42,11 @@ class PLANY : public platform::Form {
   CheckBox wydruk_plik{"wydruk_plik"};
   CheckBox export_exel{"export_exel"};
 
-  // Information boxes and day grids.
-  TextBox Text3{"Text3"};
-  TextBox text3_bis{"text3_bis"};
-  ControlArray<Grid> klasa{"klasa", 1, 6};
-  ControlArray<Grid> naucz{"naucz", 1, 6};
   Grid grid{"grid"};
 
   // Status panel with the progress bar.
   Frame Panel3d5{"Panel3d5"};
 
-  // Bottom button row.
-  Button Command1{"Command1"};
-  Button klawisz_druk{"klawisz_druk"};
-  Button koniec_grid{"koniec_grid"};
-  Button Command2{"Command2"};
-  Button Command3{"Command3"};
-  Button Command6{"Command6"};
-  Button klasy_przed{"klasy_przed"};
-  Button naucz_przed{"naucz_przed"};
-  Button usunac{"usunac"};
-  Button Command11{"Command11"};
-  Button Command9{"Command9"};
-  Button Command10{"Command10"};
-  CheckBox blok{"blok"};
-  Button uwaga{"uwaga"};
-  Button uwaga2{"uwaga2"};
   TextBox UwagaText{"UwagaText"};
 
   // Workbook panel.
