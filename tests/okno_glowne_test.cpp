@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/okno_glowne.h"
+#include "app/okno_glowne.h"
 #include "shell/ustawienia.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/aplikacja_testowa.h"
@@ -16,7 +16,7 @@ struct OknoGlowne : ::testing::Test {
   shell::PLANY& o = t.a.okno;
   void SetUp() override {
     t.a.widok.folderProgramu = k.sciezka.string();
-    shell::Main(t.a);
+    app::Main(t.a);
   }
   void rozmiar(double w, double zewnWys, double h) {
     o.setWidth(w);
@@ -79,7 +79,7 @@ TEST(OknoGlowneStart, StoredGeometryOnlyWhenAllFourPassStrictly) {
     AplikacjaTestowa t;
     t.a.widok.folderProgramu = k.sciezka.string();
     const double l0 = t.a.okno.left(), g0 = t.a.okno.top();
-    shell::Main(t.a);
+    app::Main(t.a);
     const auto& o = t.a.okno;
     if (p.przyjete) {
       EXPECT_EQ(o.left(), p.l);
@@ -100,7 +100,7 @@ TEST(OknoGlowneStart, ProgramFolderWithoutTrailingSeparator) {
   for (const auto& [folder, sciezka] : {std::pair<std::string, std::string>{tu, tu}, {tu + "/", tu}}) {
     AplikacjaTestowa t;
     t.a.widok.folderProgramu = folder;
-    shell::inicjuj(t.a);
+    app::inicjuj(t.a);
     EXPECT_EQ(t.a.widok.sciezka, sciezka);
     EXPECT_EQ(t.a.plan.biezacyDzien, 1);
     EXPECT_EQ(t.a.plan.biezacyWiersz, 1);

@@ -10,7 +10,7 @@
 #include "platform/plik.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/model.h"
 
@@ -68,13 +68,13 @@ std::string nazwaDnia(const std::string& dniNauki, int d) {
 
 }  // namespace
 
-void bladZapisu(shell::Aplikacja& a) {
+void bladZapisu(app::Aplikacja& a) {
   a.zapytaj(platform::cp1250("Pliku nie można zapisać.\r\nBłędna nazwa pliku lub\r\n"
                              "brak takiego katalogu.Popraw"),
             0);
 }
 
-void zapiszPlan(shell::Aplikacja& a) {
+void zapiszPlan(app::Aplikacja& a) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
@@ -208,7 +208,7 @@ void zapiszPlan(shell::Aplikacja& a) {
   if (a.widok.wyjsciePoZapisie == -1) a.koniec();
 }
 
-void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
+void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
@@ -334,7 +334,7 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
   }
 }
 
-void odczytajPlan(shell::Aplikacja& a) {
+void odczytajPlan(app::Aplikacja& a) {
   a.szk.siatkaGodzinGotowa = 0;
   a.okno.text_sale.setVisible(false);
   a.plan.siatkaKlasGotowa[1] = 0;

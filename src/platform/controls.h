@@ -5,6 +5,7 @@
 // or Col raises RowColChange, a text box's Text raises Change, a list's index,
 // a check box's or an option's value raises Click.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,15 @@
 namespace platform {
 
 using Colour = uint32_t;
+
+// Attaches a handler to an event slot. A slot takes one handler: attaching
+// to a slot that is already taken is a programming error, which the debug
+// build stops on.
+template <class Sygnatura, class Handler>
+void podlacz(std::function<Sygnatura>& slot, Handler&& handler) {
+  assert(!slot && "event slot already taken");
+  slot = std::forward<Handler>(handler);
+}
 
 namespace colour {
 constexpr Colour WindowBackground = 0x80000005;  // system window colour

@@ -83,8 +83,8 @@ Informa::Informa(Komunikat& k) : platform::Form("informa"), k_(k) {
   add(Command_tek2);
   add(Command_tek3);
 
-  Activate = [this] { aktywuj(); };
-  command_tek1.Click = [this] {
+  platform::podlacz(Activate, [this] { aktywuj(); });
+  platform::podlacz(command_tek1.Click, [this] {
     k_.odpowiedz = -1;
     double v = 0;
     if (!liczbaNaPoczatku(Text1_tek.text(), v)) v = 0;
@@ -92,16 +92,16 @@ Informa::Informa(Komunikat& k) : platform::Form("informa"), k_(k) {
     if (calosc <= 32767) k_.liczbaWpisana = static_cast<int16_t>(calosc);
     k_.tekstWpisany = Text1_tek.text();
     hide();
-  };
-  Command_tek2.Click = [this] {
+  });
+  platform::podlacz(Command_tek2.Click, [this] {
     k_.odpowiedz = 0;
     k_.liczbaWpisana = 0;
     hide();
-  };
-  Command_tek3.Click = [this] {
+  });
+  platform::podlacz(Command_tek3.Click, [this] {
     k_.odpowiedz = 7;
     hide();
-  };
+  });
 }
 
 void Informa::aktywuj() {

@@ -1,9 +1,15 @@
 // The main window PLANY: its controls under the names the program gives
-// them. The constructor sets the design values; the handlers live in the
-// subsystems' files and are wired by the application object.
+// them. Each panel with a file pair of its own is a base; the constructor
+// sets the design values of the rest and puts everything in its place. The
+// handlers live in the subsystems' files and are wired by the application
+// object.
 #pragma once
+#include <vector>
+
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "shell/pasek_narzedzi.h"
+#include "shell/tytul.h"
 
 namespace shell {
 
@@ -19,22 +25,18 @@ using platform::OptionButton;
 using platform::Picture;
 using platform::TextBox;
 
-class PLANY : public platform::Form {
+class PLANY : public platform::Form, public Tytul, public PasekNarzedzi {
  public:
   PLANY();
 
-  // Title picture.
-  Picture Image1{"Image1"};
-
-  // Toolbar.
-  Frame Panel3D6{"Panel3D6"};
-  ControlArray<Button> pic{"pic", 2, 8};
-  Frame frame3d1{"frame3d1"};
-  ControlArray<OptionButton> Option3d{"Option3d", 1, 6};
-  std::vector<OptionButton*> grupaDni;  // the day options exclude one another
-  Label text_sale{"text_sale"};
-  CheckBox wydruk_plik{"wydruk_plik"};
-  CheckBox export_exel{"export_exel"};
+  // What the screens hide, in one place: the pop-up panels (first step of
+  // every toolbar press), the printouts' output boxes and the pool buttons
+  // (the load button), the information boxes, and every print and planning
+  // control (first step of the load).
+  std::vector<platform::Control*> paneleNarzedzi();
+  std::vector<platform::Control*> wyjsciaWydruku();
+  std::vector<platform::Control*> polaInformacji();
+  std::vector<platform::Control*> ekranyPlanu();
 
   // Information boxes and day grids.
   TextBox Text3{"Text3"};
@@ -119,5 +121,8 @@ class PLANY : public platform::Form {
   MenuItem nadgodziny{"nadgodziny", "&Nadgodziny"};
   MenuItem wyj{"wyj", "W&yj\x9C" "cie"};
 };
+
+// Hides every control of a list.
+void ukryj(const std::vector<platform::Control*>& lista);
 
 }  // namespace shell
