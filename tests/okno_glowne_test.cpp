@@ -247,3 +247,29 @@ TEST_F(OknoGlowne, PanelDragKeepsEachCoordinateInsideItsBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// At design already, before any plan is loaded.
+TEST(OknoGlowneProjekt, DayOptionsPanelColoursAndWorkbookBoxAtDesign) {
+  shell::PLANY o;
+  const char* dni[] = {"Po", "Wt", "Śr", "Cz", "Pi", "So"};
+  for (int d = 1; d <= 6; ++d) EXPECT_EQ(o.Option3d(d).caption(), cp(dni[d - 1])) << d;
+  EXPECT_EQ(o.Panel3D2.backColor(), 0x00C0FFFFu);  // RGB 255, 255, 192
+  EXPECT_EQ(o.exel.backColor(), 0x00C0E0FFu);      // RGB 255, 224, 192
+  EXPECT_EQ(o.export_exel.value(), 1);
+  EXPECT_EQ(o.wydruk_plik.value(), 0);
+}
+
+// The caption of a day is its entry's name without the weekday digit.
+TEST(DniTygodnia, NameOfADayIsItsEntryWithoutTheDigit) {
+  const std::string dni = cp(school_data::kDniTygodnia);
+  EXPECT_EQ(school_data::nazwaDnia(dni, 1), "Poniedz.");
+  EXPECT_EQ(school_data::nazwaDnia(dni, 3), cp("Środa"));
+  EXPECT_EQ(school_data::nazwaDnia(dni, 6), "Sobota");
+  EXPECT_EQ(school_data::nazwaDnia(dni, 7), "");
+  EXPECT_EQ(school_data::nazwaDnia("12Pon*", 1), "Pon");
+  EXPECT_EQ(school_data::nazwaDnia("1Pon", 1), "Pon");
+}
+
+}  // namespace

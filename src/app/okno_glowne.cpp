@@ -67,10 +67,10 @@ void wczytajOkno(Aplikacja& a) {
 
 void inicjuj(Aplikacja& a) {
   step([&] {
-    a.szk.dniTygodniaAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwartek*5Piatek*6Sobota*";
-    a.szk.dniTygodnia = platform::cp1250("1Poniedz.*2Wtorek*3Środa*4Czwartek*5Piątek*6Sobota*");
-    a.szk.dniNauki = platform::cp1250("1Poniedz.*2Wtorek*3Środa*4Czwartek*5Piątek*");
-    a.szk.dniNaukiAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwartek*5Piatek*";
+    a.szk.dniTygodniaAscii = school_data::kDniTygodniaAscii;
+    a.szk.dniTygodnia = platform::cp1250(school_data::kDniTygodnia);
+    a.szk.dniNauki = platform::cp1250(school_data::kDniNauki);
+    a.szk.dniNaukiAscii = school_data::kDniNaukiAscii;
   });
   step([&] {
     a.plan.biezacyDzien = 1;

@@ -8,6 +8,7 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
+#include "school_data/dni_tygodnia.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
 #include "app/aplikacja.h"
@@ -47,23 +48,6 @@ void krok(std::optional<RuntimeError>& blad, F&& f) {
   } catch (const std::invalid_argument& e) {
     if (!blad) blad = RuntimeError(err::InvalidCall, e.what());
   }
-}
-
-// The caption of school day d: the d-th entry of dniNauki without its
-// leading day number.
-std::string nazwaDnia(const std::string& dniNauki, int d) {
-  size_t poczatek = 0;
-  for (int i = 1; i < d; ++i) {
-    const size_t g = dniNauki.find('*', poczatek);
-    if (g == std::string::npos) return {};
-    poczatek = g + 1;
-  }
-  size_t koniec = dniNauki.find('*', poczatek);
-  if (koniec == std::string::npos) koniec = dniNauki.size();
-  std::string wpis = dniNauki.substr(poczatek, koniec - poczatek);
-  size_t i = 0;
-  while (i < wpis.size() && wpis[i] >= '0' && wpis[i] <= '9') ++i;
-  return wpis.substr(i);
 }
 
 }  // namespace
@@ -298,7 +282,7 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.dane.setEnabled(true);
 
   for (int d = 1; d <= D; ++d) {
-    const std::string nazwa = nazwaDnia(s.dniNauki, d);
+    const std::string nazwa = school_data::nazwaDnia(s.dniNauki, d);
     okno.dni(d).setCaption(nazwa);
     okno.Option3d(d).setCaption(nazwa.substr(0, 2));
   }

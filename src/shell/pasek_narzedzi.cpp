@@ -2,6 +2,7 @@
 
 #include "files_output/komendy_plikow.h"
 #include "platform/cp1250.h"
+#include "school_data/dni_tygodnia.h"
 #include "shell/kolory.h"
 #include "shell/powloka.h"
 #include "timetable/model.h"
@@ -41,13 +42,14 @@ PasekNarzedzi::PasekNarzedzi() {
   frame3d1.setBackColor(kolor::Pomaranczowy);
   frame3d1.setEnabled(false);
   Panel3D6.add(frame3d1);
-  const char* dni[] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So"};
+  // Each option shows the first two letters of its day's name.
+  const std::string dni = platform::cp1250(school_data::kDniTygodnia);
   double lewo = 0;
   for (int d = 1; d <= 6; ++d) {
     platform::OptionButton& o = Option3d(d);
     o.move(lewo, 0, d == 2 ? 510 : 500, 240);
     lewo = o.right();
-    o.setCaption(platform::cp1250(dni[d - 1]));
+    o.setCaption(school_data::nazwaDnia(dni, d).substr(0, 2));
     o.setBackColor(kolor::Pomaranczowy);
     o.setForeColor(kolor::Granat);
     o.setVisible(d <= 5);
@@ -71,6 +73,7 @@ PasekNarzedzi::PasekNarzedzi() {
   export_exel.setBackColor(kolor::Pomaranczowy);
   export_exel.setForeColor(kolor::Granat);
   export_exel.setVisible(false);
+  export_exel.setValue(1);  // the printout also goes to the workbook
   frame3d1.add(export_exel);
 }
 

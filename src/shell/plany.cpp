@@ -88,13 +88,13 @@ PLANY::PLANY() : platform::Form("PLANY") {
   // Workbook panel.
   exel.setWidth(1690);
   exel.setHeight(1395);
-  exel.setBackColor(kolor::Pomaranczowy);
+  exel.setBackColor(kolor::Jasny);
   exel.setVisible(false);
   add(exel);
 
   // Data-entry panel.
   Panel3D2.move(105, 570, 3345, 5500);
-  Panel3D2.setBackColor(kolor::Pomaranczowy);
+  Panel3D2.setBackColor(kolor::Bladozolty);
   Panel3D2.setVisible(false);
   add(Panel3D2);
   Label9.move(0, 105, 3345, 225);
