@@ -34,6 +34,8 @@ constexpr Colour WindowText = 0x80000008;
 constexpr Colour ButtonFace = 0x8000000F;
 constexpr Colour ButtonText = 0x80000012;
 constexpr Colour Highlight = 0x8000000D;
+constexpr Colour HighlightText = 0x80000014;
+constexpr Colour Silver = 0x00C0C0C0;  // the grid lines
 constexpr Colour White = 0x00FFFFFF;
 constexpr Colour Black = 0x00000000;
 }  // namespace colour

@@ -17,7 +17,7 @@ using shell::wytnij;
 namespace {
 
 const std::string kMaLekcje = "ma wprowadzone lekcje.";
-const std::string kUsunJe = "Usu\xF1 je w danych lekcyjnych.";
+const std::string kUsunJe = platform::cp1250("Usuń je w danych lekcyjnych.");
 
 }  // namespace
 

@@ -9,7 +9,7 @@ constexpr platform::Colour Jasny = 0x00C0E0FF;         // RGB 255, 224, 192: box
 constexpr platform::Colour Granat = 0x00800000;        // RGB 0, 0, 128: lettering
 constexpr platform::Colour Bladozolty = 0x00C0FFFF;    // RGB 255, 255, 192
 constexpr platform::Colour Zolty = 0x0080FFFF;         // RGB 255, 255, 128
-constexpr platform::Colour Szary = 0x00C0C0C0;         // RGB 192, 192, 192
+constexpr platform::Colour Szary = platform::colour::Silver;  // RGB 192, 192, 192
 constexpr platform::Colour Fiolet = 0x00800080;        // RGB 128, 0, 128
 constexpr platform::Colour Niebieski = 0x00C00000;     // RGB 0, 0, 192
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/cp1250.h"
 #include "platform/grid.h"
 #include "shell/pasek_narzedzi.h"
 #include "shell/tytul.h"
@@ -97,29 +98,29 @@ class PLANY : public platform::Form, public Tytul, public PasekNarzedzi {
   MenuItem sep2{"sep2", "-"};
   MenuItem wydruklisty{"wydruklisty", "Wyd&ruk listy nauczycieli"};
   MenuItem druki{"druki", "D&rukarka"};
-  MenuItem drukowanie{"drukowanie", "&Wyb\xF3r drukarki"};
+  MenuItem drukowanie{"drukowanie", platform::cp1250("&Wybór drukarki")};
   MenuItem wydruki{"wydruki", "&Parametry wydruku"};
   MenuItem export_do_exela{"export_do_exela", "export-exel"};
   MenuItem sep3{"sep3", "-"};
-  MenuItem nazwyprzed{"nazwyprzed", "&Nazwy przedmiot\xF3w"};
+  MenuItem nazwyprzed{"nazwyprzed", platform::cp1250("&Nazwy przedmiotów")};
   MenuItem dane{"dane", "&Wprowadzanie danych"};
   MenuItem daneklas{"daneklas", "&Dane klas"};
   MenuItem sep4{"sep4", "-"};
   MenuItem danenaucz{"danenaucz", "D&ane nauczycieli"};
   MenuItem sep5{"sep5", "-"};
   MenuItem danelekcje{"danelekcje", "Da&ne lekcyjne"};
-  MenuItem ukladplan{"ukladplan", "&Uk\xB3" "adanie planu"};
-  MenuItem ukladrecz{"ukladrecz", "&R\xEA" "czne i automatyka"};
+  MenuItem ukladplan{"ukladplan", platform::cp1250("&Układanie planu")};
+  MenuItem ukladrecz{"ukladrecz", platform::cp1250("&Ręczne i automatyka")};
   MenuItem sep6{"sep6", "-"};
   MenuItem przedmioty{"przedmioty", "&Przedmioty"};
   MenuItem widok{"widok", "W&idok"};
-  MenuItem tlo{"tlo", "Kolor &t\xB3" "a"};
+  MenuItem tlo{"tlo", platform::cp1250("Kolor &tła")};
   MenuItem litery{"litery", "Kolor &liter"};
   MenuItem blokada{"blokada", "&Blokada (brak)"};
   MenuItem pomoc{"pomoc", "&Pomoc"};
-  MenuItem blokada_usun{"blokada_usun", "&Usuni\xEA" "cie blokady"};
+  MenuItem blokada_usun{"blokada_usun", platform::cp1250("&Usunięcie blokady")};
   MenuItem nadgodziny{"nadgodziny", "&Nadgodziny"};
-  MenuItem wyj{"wyj", "W&yj\x9C" "cie"};
+  MenuItem wyj{"wyj", platform::cp1250("W&yjście")};
 };
 
 // Hides every control of a list.
