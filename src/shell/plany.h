@@ -22,8 +22,6 @@ using platform::Grid;
 using platform::Label;
 using platform::ListBox;
 using platform::MenuItem;
-using platform::OptionButton;
-using platform::Picture;
 using platform::TextBox;
 
 class PLANY : public platform::Form, public Tytul, public PasekNarzedzi {
