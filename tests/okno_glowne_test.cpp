@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/okno_glowne.h"
+#include "app/okno_glowne.h"
 #include "shell/ustawienia.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/aplikacja_testowa.h"
@@ -16,7 +16,7 @@ struct OknoGlowne : ::testing::Test {
   shell::PLANY& o = t.a.okno;
   void SetUp() override {
     t.a.widok.folderProgramu = k.sciezka.string();
-    shell::Main(t.a);
+    app::Main(t.a);
   }
   void rozmiar(double w, double zewnWys, double h) {
     o.setWidth(w);
@@ -79,7 +79,7 @@ TEST(OknoGlowneStart, StoredGeometryOnlyWhenAllFourPassStrictly) {
     AplikacjaTestowa t;
     t.a.widok.folderProgramu = k.sciezka.string();
     const double l0 = t.a.okno.left(), g0 = t.a.okno.top();
-    shell::Main(t.a);
+    app::Main(t.a);
     const auto& o = t.a.okno;
     if (p.przyjete) {
       EXPECT_EQ(o.left(), p.l);
@@ -100,7 +100,7 @@ TEST(OknoGlowneStart, ProgramFolderWithoutTrailingSeparator) {
   for (const auto& [folder, sciezka] : {std::pair<std::string, std::string>{tu, tu}, {tu + "/", tu}}) {
     AplikacjaTestowa t;
     t.a.widok.folderProgramu = folder;
-    shell::inicjuj(t.a);
+    app::inicjuj(t.a);
     EXPECT_EQ(t.a.widok.sciezka, sciezka);
     EXPECT_EQ(t.a.plan.biezacyDzien, 1);
     EXPECT_EQ(t.a.plan.biezacyWiersz, 1);
@@ -244,6 +244,32 @@ TEST_F(OknoGlowne, PanelDragKeepsEachCoordinateInsideItsBounds) {
   o.PanelPrzed.raiseMouseDown(1, 0, 50, 50);
   o.PanelPrzed.raiseMouseMove(1, 0, 150, 50);
   EXPECT_EQ(o.PanelPrzed.left(), 5100);
+}
+
+}  // namespace
+
+namespace {
+
+// At design already, before any plan is loaded.
+TEST(OknoGlowneProjekt, DayOptionsPanelColoursAndWorkbookBoxAtDesign) {
+  shell::PLANY o;
+  const char* dni[] = {"Po", "Wt", "Śr", "Cz", "Pi", "So"};
+  for (int d = 1; d <= 6; ++d) EXPECT_EQ(o.Option3d(d).caption(), cp(dni[d - 1])) << d;
+  EXPECT_EQ(o.Panel3D2.backColor(), 0x00C0FFFFu);  // RGB 255, 255, 192
+  EXPECT_EQ(o.exel.backColor(), 0x00C0E0FFu);      // RGB 255, 224, 192
+  EXPECT_EQ(o.export_exel.value(), 1);
+  EXPECT_EQ(o.wydruk_plik.value(), 0);
+}
+
+// The caption of a day is its entry's name without the weekday digit.
+TEST(DniTygodnia, NameOfADayIsItsEntryWithoutTheDigit) {
+  const std::string dni = cp(school_data::kDniTygodnia);
+  EXPECT_EQ(school_data::nazwaDnia(dni, 1), "Poniedz.");
+  EXPECT_EQ(school_data::nazwaDnia(dni, 3), cp("Środa"));
+  EXPECT_EQ(school_data::nazwaDnia(dni, 6), "Sobota");
+  EXPECT_EQ(school_data::nazwaDnia(dni, 7), "");
+  EXPECT_EQ(school_data::nazwaDnia("12Pon*", 1), "Pon");
+  EXPECT_EQ(school_data::nazwaDnia("1Pon", 1), "Pon");
 }
 
 }  // namespace

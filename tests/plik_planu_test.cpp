@@ -43,7 +43,7 @@ struct Katalog {
 // A small school: classes 1A (split, room 12) and 1B (no lessons on day 3),
 // teachers AB, CD (needs no room, day 3 off) and EF, three days of 11 rows,
 // three lessons placed and three locks.
-void budujPlan(shell::Aplikacja& a) {
+void budujPlan(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   const int D = 3, L = 11;
@@ -144,7 +144,7 @@ void budujPlan(shell::Aplikacja& a) {
 }
 
 // Everything the plan file holds, and the lists filled from it, as one text.
-std::string obraz(const shell::Aplikacja& a) {
+std::string obraz(const app::Aplikacja& a) {
   const auto& s = a.szk;
   const auto& p = a.plan;
   std::ostringstream o;

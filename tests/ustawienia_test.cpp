@@ -53,7 +53,7 @@ class Ustawienia : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  std::unique_ptr<AplikacjaTestowa> start(std::function<void(shell::Aplikacja&)> przed = {}) {
+  std::unique_ptr<AplikacjaTestowa> start(std::function<void(app::Aplikacja&)> przed = {}) {
     auto t = std::make_unique<AplikacjaTestowa>();
     t->a.widok.sciezka = dir;
     t->a.okno.move(1200, 900, 14700, 8115);
@@ -114,7 +114,7 @@ TEST_F(Ustawienia, FirstStartCreatesTheFileByteForByteAndTheNextStartReadsIt) {
     EXPECT_EQ(a.okno.tabelaprzed.textMatrix(18, 0), "");
   }
 
-  auto t = start([](shell::Aplikacja& a) { a.okno.move(0, 0, 100, 100); });
+  auto t = start([](app::Aplikacja& a) { a.okno.move(0, 0, 100, 100); });
   auto& a = t->a;
   EXPECT_EQ(bajty(), want);
   EXPECT_EQ(a.ust.jezyk, 1);
@@ -220,7 +220,7 @@ TEST_F(Ustawienia, EachWriterChangesOnlyItsOwnBytes) {
   };
   struct Case {
     const char* what;
-    void (*writer)(shell::Aplikacja&);
+    void (*writer)(shell::Powloka&);
     std::function<void(std::string&)> expect;
   };
   Case cases[] = {

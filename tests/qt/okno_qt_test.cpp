@@ -16,8 +16,8 @@
 #include "qt/okna.h"
 #include "qt/siatka.h"
 #include "qt/uslugi.h"
-#include "shell/aplikacja.h"
-#include "shell/okno_glowne.h"
+#include "app/aplikacja.h"
+#include "app/okno_glowne.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ struct Program : ::testing::Test {
   QApplication& qt = aplikacjaQt();
   qtfront::Interfejs ui;
   qtfront::Uslugi uslugi{ui};
-  shell::Aplikacja a{uslugi.uslugi()};
+  app::Aplikacja a{uslugi.uslugi()};
   QWidget* okno = nullptr;
 
   void SetUp() override {
     uslugi.ustawGlowna(&a.okno);
     a.widok.folderProgramu = k.sciezka.string();
-    ui.zdarzenie([&] { shell::Main(a); });
+    ui.zdarzenie([&] { app::Main(a); });
     okno = ui.okno(a.okno, false).okno();
     QApplication::processEvents();
   }

@@ -5,13 +5,13 @@
 
 #include "platform/cp1250.h"
 #include "platform/fakes.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/dialog_skryptowy.h"
 
 struct AplikacjaTestowa {
   platform::FakeServices fs;
   shell::DialogSkryptowy dialog;
-  shell::Aplikacja a{uslugi()};
+  app::Aplikacja a{uslugi()};
 
   platform::Services uslugi() {
     platform::Services s = fs.services();
