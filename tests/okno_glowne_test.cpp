@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "shell/okno_glowne.h"
 #include "shell/ustawienia.h"
@@ -30,6 +32,7 @@ TEST_F(OknoGlowne, StartLeavesOnlyOpenAndClassDataUsable) {
   EXPECT_TRUE(o.loaded());
   EXPECT_TRUE(o.visible());
   EXPECT_EQ(o.caption(), "Dorvask 2.0");
+  EXPECT_EQ(t.fs.currentFolder.current, k.sciezka.string());
   for (int i = 2; i <= 8; ++i) EXPECT_EQ(o.pic(i).enabled(), i == 2 || i == 4) << "pic(" << i << ")";
   EXPECT_FALSE(o.zapklas.enabled());
   EXPECT_TRUE(o.odklas.enabled());
@@ -97,14 +100,21 @@ TEST(OknoGlowneStart, StoredGeometryOnlyWhenAllFourPassStrictly) {
 
 TEST(OknoGlowneStart, ProgramFolderWithoutTrailingSeparator) {
   const std::string tu = std::filesystem::current_path().string();
-  for (const auto& [folder, sciezka] : {std::pair<std::string, std::string>{tu, tu}, {tu + "/", tu}}) {
+  struct Przypadek { std::string folder, sciezka; bool wejscie; } przypadki[] = {
+      {tu, tu, true}, {tu + "/", tu, true}, {"/", "", true}, {"/brak/dorvask", "/brak/dorvask", false}};
+  for (const auto& p : przypadki) {
     AplikacjaTestowa t;
-    t.a.widok.folderProgramu = folder;
+    t.fs.currentFolder.result = p.wejscie;
+    t.a.widok.folderProgramu = p.folder;
     shell::inicjuj(t.a);
-    EXPECT_EQ(t.a.widok.sciezka, sciezka);
+    // The program's folder is asked to become the current folder; a folder
+    // that cannot be entered stops nothing after it.
+    EXPECT_EQ(t.fs.currentFolder.asked, std::vector<std::string>{p.folder});
+    EXPECT_EQ(t.a.widok.sciezka, p.sciezka);
     EXPECT_EQ(t.a.plan.biezacyDzien, 1);
     EXPECT_EQ(t.a.plan.biezacyWiersz, 1);
   }
+  EXPECT_EQ(std::filesystem::current_path().string(), tu);
 }
 
 TEST_F(OknoGlowne, ResizeLaysOutToolbarAndDayStrip) {

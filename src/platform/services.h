@@ -58,6 +58,15 @@ class ShellOpen {
   virtual bool open(const std::string& path) = 0;
 };
 
+// The process's current folder (the old ChDrive and ChDir): files named
+// without a folder, like the help file, are looked for there. change returns
+// false when the folder cannot be entered; the current folder then stays.
+class CurrentFolder {
+ public:
+  virtual ~CurrentFolder() = default;
+  virtual bool change(const std::string& path) = 0;
+};
+
 // The program-wide mouse pointer (hourglass while busy).
 class Pointer {
  public:
@@ -93,6 +102,7 @@ struct Services {
   Clipboard* clipboard = nullptr;
   Printer* printer = nullptr;
   ShellOpen* shell = nullptr;
+  CurrentFolder* currentFolder = nullptr;
   Pointer* pointer = nullptr;
   ProgramEnd* programEnd = nullptr;
   Clock* clock = nullptr;

@@ -1,8 +1,5 @@
 #include "shell/okno_glowne.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "shell/aplikacja.h"
@@ -75,8 +72,7 @@ void inicjuj(Aplikacja& a) {
   // The program's folder becomes the current folder (the help file is
   // opened from it by name); a folder that cannot be entered leaves it.
   step([&] {
-    std::error_code blad;
-    if (!a.widok.folderProgramu.empty()) std::filesystem::current_path(a.widok.folderProgramu, blad);
+    if (!a.widok.folderProgramu.empty()) a.sv.currentFolder->change(a.widok.folderProgramu);
   });
   step([&] {
     std::string s = a.widok.folderProgramu;
