@@ -2,16 +2,14 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/ustawienia.h"
+#include "support/katalog_tymczasowy.h"
 #include "support/limit_plikow.h"
 #include "support/aplikacja_testowa.h"
 
@@ -46,13 +44,6 @@ void put(std::string& s, size_t pos, const std::string& b) {
 
 class Ustawienia : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/dorvask_ust_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::unique_ptr<AplikacjaTestowa> start(std::function<void(shell::Aplikacja&)> przed = {}) {
     auto t = std::make_unique<AplikacjaTestowa>();
     t->a.widok.sciezka = dir;
@@ -62,21 +53,16 @@ class Ustawienia : public ::testing::Test {
     return t;
   }
   std::string plik() const { return dir + "/param.dat"; }
-  std::string bajty() const {
-    std::ifstream f(plik(), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  }
-  void zapisz(const std::string& b) const {
-    std::ofstream f(plik(), std::ios::binary | std::ios::trunc);
-    f.write(b.data(), static_cast<std::streamsize>(b.size()));
-  }
+  std::string bajty() const { return KatalogTymczasowy::czytaj(plik()); }
+  void zapisz(const std::string& b) const { KatalogTymczasowy::zapisz(plik(), b); }
   static std::string subjectArea(const std::vector<std::pair<std::string, std::string>>& rows) {
     std::string s;
     for (auto& [n, a] : rows) s += cell(n) + cell(a);
     return s;
   }
 
-  std::string dir;
+  KatalogTymczasowy k;
+  std::string dir = k.sciezka.string();
 };
 
 TEST_F(Ustawienia, FirstStartCreatesTheFileByteForByteAndTheNextStartReadsIt) {
@@ -261,7 +247,7 @@ TEST_F(Ustawienia, EachWriterChangesOnlyItsOwnBytes) {
     std::string want = base;
     c.expect(want);
     EXPECT_EQ(bajty(), want);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary file left
+    EXPECT_EQ(k.pliki(), 1u);  // no temporary file left
   }
 
   // A writer on a file shorter than its field extends it with zeros.
@@ -364,7 +350,7 @@ TEST_F(Ustawienia, AFailedWriteLeavesTheFileAsItWas) {
       w(a);
   }
   EXPECT_EQ(bajty(), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(k.pliki(), 1u);
 
   // A value that does not fit its 16-bit field is not written either.
   a.ust.wymiarDomyslny = 40000;
