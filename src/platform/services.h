@@ -1,5 +1,6 @@
 // The services of the old platform, as interfaces. The Qt front-end
-// implements them over Qt; tests use the scripted stand-ins of fakes.h.
+// implements them over Qt; tests use the scripted stand-ins of
+// tests/support/fakes.h.
 #pragma once
 #include <string>
 

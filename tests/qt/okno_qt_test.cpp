@@ -9,9 +9,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "../support/katalog_tymczasowy.h"
 #include "platform/cp1250.h"
-#include "platform/fakes.h"
 #include "qt/interfejs.h"
 #include "qt/konwersja.h"
 #include "qt/okna.h"
@@ -19,6 +17,8 @@
 #include "qt/uslugi.h"
 #include "shell/aplikacja.h"
 #include "shell/okno_glowne.h"
+#include "support/fakes.h"
+#include "support/katalog_tymczasowy.h"
 
 namespace {
 
