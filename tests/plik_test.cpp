@@ -36,8 +36,9 @@ TEST(BezpiecznyZapis, ZastepujePlikZachowujacPrawaIPiszePrzezDowiazanie) {
 
   // A new file gets the usual permissions, not those of a private temporary file.
   const mode_t maska = ::umask(022);
-  ASSERT_EQ(platform::writeFile(k / "nowy.kln", "x"), 0);
+  const int zapis = platform::writeFile(k / "nowy.kln", "x");
   ::umask(maska);
+  ASSERT_EQ(zapis, 0);
   ASSERT_EQ(::stat((k / "nowy.kln").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0644u);
 

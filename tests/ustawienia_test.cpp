@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -391,9 +392,19 @@ TEST_F(Ustawienia, CreationThatCannotWriteStillFillsTheSubjectTable) {
 }
 
 TEST_F(Ustawienia, FolderThatCannotBeWrittenMovesTheFileToTheUserDataFolder) {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_DATA_HOME", (dir + "/xdg").c_str(), 1);
+  // The user's data folder for this test only, also when it stops early.
+  struct Srodowisko {
+    bool bylo = false;
+    std::string stare;
+    explicit Srodowisko(const std::string& v) {
+      if (const char* s = std::getenv("XDG_DATA_HOME")) bylo = true, stare = s;
+      setenv("XDG_DATA_HOME", v.c_str(), 1);
+    }
+    ~Srodowisko() {
+      if (bylo) setenv("XDG_DATA_HOME", stare.c_str(), 1);
+      else unsetenv("XDG_DATA_HOME");
+    }
+  } xdg(dir + "/xdg");
   AplikacjaTestowa t;
   t.a.widok.sciezka = dir + "/missing";
   EXPECT_EQ(shell::plikUstawien(t.a), dir + "/xdg/dorvask/param.dat");
@@ -401,8 +412,6 @@ TEST_F(Ustawienia, FolderThatCannotBeWrittenMovesTheFileToTheUserDataFolder) {
   EXPECT_EQ(fs::file_size(dir + "/xdg/dorvask/param.dat"), 1160u);
   t.a.widok.sciezka = dir;
   EXPECT_EQ(shell::plikUstawien(t.a), dir + "/param.dat");
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
