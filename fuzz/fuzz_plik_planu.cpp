@@ -8,8 +8,8 @@
 
 #include "files_output/plik_planu.h"
 #include "platform/errors.h"
-#include "platform/fakes.h"
 #include "app/aplikacja.h"
+#include "support/fakes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bajty(reinterpret_cast<const char*>(data), size);

@@ -1,7 +1,5 @@
 #include "app/okno_glowne.h"
 
-#include <filesystem>
-#include <system_error>
 
 #include "app/aplikacja.h"
 #include "platform/cp1250.h"
@@ -79,8 +77,7 @@ void inicjuj(Aplikacja& a) {
   // The program's folder becomes the current folder (the help file is
   // opened from it by name); a folder that cannot be entered leaves it.
   step([&] {
-    std::error_code blad;
-    if (!a.widok.folderProgramu.empty()) std::filesystem::current_path(a.widok.folderProgramu, blad);
+    if (!a.widok.folderProgramu.empty()) a.sv.currentFolder->change(a.widok.folderProgramu);
   });
   step([&] {
     std::string s = a.widok.folderProgramu;

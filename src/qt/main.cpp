@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("dorvask");
 
-  qtfront::Interfejs ui;
+  qtfront::Interfejs ui([] { QCoreApplication::exit(0); });
   qtfront::Uslugi uslugi(ui);
   app::Aplikacja a(uslugi.uslugi());
   uslugi.ustawGlowna(&a.okno);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/cp1250.h"
-#include "platform/fakes.h"
 #include "app/aplikacja.h"
-#include "shell/dialog_skryptowy.h"
+#include "support/dialog_skryptowy.h"
+#include "support/fakes.h"
 
 struct AplikacjaTestowa {
   platform::FakeServices fs;
