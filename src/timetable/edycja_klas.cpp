@@ -2,7 +2,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/kolory.h"
 #include "timetable/model.h"
@@ -22,17 +22,17 @@ bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
 
 // Grid edits change the plan, not the class records: they mark the plan
 // unsaved without asking for the class plans to be rebuilt.
-void planZmieniony(shell::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
+void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
 
 // The cell turns white and loses its lock.
-void odblokuj(shell::Aplikacja& a, platform::Grid& g) {
+void odblokuj(app::Aplikacja& a, platform::Grid& g) {
   g.setCellBackColor(kolor::Bialy);
   a.plan.blokadyLekcji.set(g.col(), g.row(), a.wybor.biezacyDzien, false);
 }
 
 // The number of lessons still to place of the teacher whose code (either
 // case) is given: his whole-class and his group record together.
-long lekcjeNauczyciela(const shell::Aplikacja& a, const std::string& kod) {
+long lekcjeNauczyciela(const app::Aplikacja& a, const std::string& kod) {
   const std::string K = platform::upper(kod);
   long n = 0;
   for (const std::string& k : {K, platform::lower(K)}) {
@@ -44,7 +44,7 @@ long lekcjeNauczyciela(const shell::Aplikacja& a, const std::string& kod) {
 
 }  // namespace
 
-void zmianaKomorkiKlasy(shell::Aplikacja& a, int d) {
+void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
   auto& o = a.okno;
   auto& w = a.wybor;
   const auto& s = a.szk;
@@ -109,7 +109,7 @@ void zmianaKomorkiKlasy(shell::Aplikacja& a, int d) {
 namespace {
 
 // Key press in the codes view (B); leaves at the first failure.
-void klawiszKodow(shell::Aplikacja& a, int d, int& klawisz) {
+void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
   auto& w = a.wybor;
   const auto& s = a.szk;
   auto& p = a.plan;
@@ -158,7 +158,7 @@ void klawiszKodow(shell::Aplikacja& a, int d, int& klawisz) {
 }
 
 // Key press in the subjects view (F); failing steps are skipped.
-void klawiszPrzedmiotow(shell::Aplikacja& a, int d, int klawisz) {
+void klawiszPrzedmiotow(app::Aplikacja& a, int d, int klawisz) {
   auto& w = a.wybor;
   const auto& s = a.szk;
   auto& p = a.plan;
@@ -203,7 +203,7 @@ void klawiszPrzedmiotow(shell::Aplikacja& a, int d, int klawisz) {
 }
 
 // Double click or Delete in the subjects view (G): the cell's room is cleared.
-void usunSaleKlasy(shell::Aplikacja& a, int d) {
+void usunSaleKlasy(app::Aplikacja& a, int d) {
   auto& o = a.okno;
   auto& w = a.wybor;
   const auto& s = a.szk;
@@ -251,7 +251,7 @@ void usunSaleKlasy(shell::Aplikacja& a, int d) {
 
 }  // namespace
 
-void klawiszKlasy(shell::Aplikacja& a, int d, int& klawisz) {
+void klawiszKlasy(app::Aplikacja& a, int d, int& klawisz) {
   const int tryb = a.widok.trybWidoku;
   if (tryb != 0 && tryb != 1) return;
   planZmieniony(a);
@@ -265,7 +265,7 @@ void klawiszKlasy(shell::Aplikacja& a, int d, int& klawisz) {
   }
 }
 
-void klawiszWDolKlasy(shell::Aplikacja& a, int d, int& kod) {
+void klawiszWDolKlasy(app::Aplikacja& a, int d, int& kod) {
   if (kod != platform::vk::Delete) return;
   platform::Grid& g = a.okno.klasa(d);
   if (a.widok.trybWidoku == 0) {
@@ -284,7 +284,7 @@ void klawiszWDolKlasy(shell::Aplikacja& a, int d, int& kod) {
   }
 }
 
-void dwuklikKlasy(shell::Aplikacja& a, int d) {
+void dwuklikKlasy(app::Aplikacja& a, int d) {
   const int tryb = a.widok.trybWidoku;
   if (tryb != 0 && tryb != 1) return;
   planZmieniony(a);
@@ -303,7 +303,7 @@ void dwuklikKlasy(shell::Aplikacja& a, int d) {
   zmianaKomorkiKlasy(a, d);
 }
 
-void myszKlasy(shell::Aplikacja& a, int d, int przycisk) {
+void myszKlasy(app::Aplikacja& a, int d, int przycisk) {
   if (a.widok.trybWidoku != 0) return;
   auto& o = a.okno;
   auto& w = a.wybor;
@@ -327,7 +327,7 @@ void myszKlasy(shell::Aplikacja& a, int d, int przycisk) {
   klawiszKlasy(a, d, drugi);
 }
 
-void klawiszWGoreKlasy(shell::Aplikacja& a, int d, int& kod) {
+void klawiszWGoreKlasy(app::Aplikacja& a, int d, int& kod) {
   if (a.widok.trybWidoku != 1 || kod == platform::vk::Back) return;
   auto& o = a.okno;
   auto& w = a.wybor;
@@ -377,7 +377,7 @@ void klawiszWGoreKlasy(shell::Aplikacja& a, int d, int& kod) {
   if (!planPusty(s, p, FormaPlanuPustego::SaleWolne)) o.pic(4).setEnabled(false);
 }
 
-void UsuwanieDanych(shell::Aplikacja& a) {
+void UsuwanieDanych(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& w = a.wybor;
   const auto& s = a.szk;
@@ -409,7 +409,7 @@ void UsuwanieDanych(shell::Aplikacja& a) {
   w.wpis.clear();
 }
 
-void UsuwanieWpisu(shell::Aplikacja& a, int wiersz, int kolumna) {
+void UsuwanieWpisu(app::Aplikacja& a, int wiersz, int kolumna) {
   auto& w = a.wybor;
   const auto& s = a.szk;
   auto& p = a.plan;

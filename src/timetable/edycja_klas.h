@@ -4,7 +4,7 @@
 // subjects view; and taking a whole day's unlocked lessons out.
 #pragma once
 
-namespace shell {
+namespace app {
 struct Aplikacja;
 }
 
@@ -12,18 +12,18 @@ namespace timetable {
 
 // The handlers of klasa(d); each acts only in the codes view or the
 // subjects view as the view allows.
-void zmianaKomorkiKlasy(shell::Aplikacja& a, int d);                 // RowColChange
-void klawiszKlasy(shell::Aplikacja& a, int d, int& klawisz);          // KeyPress
-void klawiszWDolKlasy(shell::Aplikacja& a, int d, int& kod);          // KeyDown
-void klawiszWGoreKlasy(shell::Aplikacja& a, int d, int& kod);         // KeyUp
-void dwuklikKlasy(shell::Aplikacja& a, int d);                        // DblClick
+void zmianaKomorkiKlasy(app::Aplikacja& a, int d);                 // RowColChange
+void klawiszKlasy(app::Aplikacja& a, int d, int& klawisz);          // KeyPress
+void klawiszWDolKlasy(app::Aplikacja& a, int d, int& kod);          // KeyDown
+void klawiszWGoreKlasy(app::Aplikacja& a, int d, int& kod);         // KeyUp
+void dwuklikKlasy(app::Aplikacja& a, int d);                        // DblClick
 // Pick mode: the pointer is the cross and wybranyKod holds the code picked
 // in the teacher grid; a click on a class cell enters it.
-void myszKlasy(shell::Aplikacja& a, int d, int przycisk);             // MouseDown
+void myszKlasy(app::Aplikacja& a, int d, int przycisk);             // MouseDown
 
 // Takes every unlocked lesson of biezacyDzien out, asking nothing.
-void UsuwanieDanych(shell::Aplikacja& a);
+void UsuwanieDanych(app::Aplikacja& a);
 // Takes the lesson at (row, grid column) of biezacyDzien out.
-void UsuwanieWpisu(shell::Aplikacja& a, int wiersz, int kolumna);
+void UsuwanieWpisu(app::Aplikacja& a, int wiersz, int kolumna);
 
 }  // namespace timetable

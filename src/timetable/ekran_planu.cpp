@@ -4,7 +4,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/kolory.h"
 #include "timetable/model.h"
@@ -19,14 +19,14 @@ namespace {
 // Rounds to the nearest integer, halves to the even one.
 long zaokraglij(double x) { return static_cast<long>(std::nearbyint(x)); }
 
-double wysokoscSiatki(shell::Aplikacja& a) {
+double wysokoscSiatki(app::Aplikacja& a) {
   const double ekran = a.sv.screen ? a.sv.screen->height() : 0;
   return ekran < 8000 ? 2500 : 3450;
 }
 
-double szerokoscEkranu(shell::Aplikacja& a) { return a.sv.screen ? a.sv.screen->width() : 0; }
+double szerokoscEkranu(app::Aplikacja& a) { return a.sv.screen ? a.sv.screen->width() : 0; }
 
-void wskaznik(shell::Aplikacja& a, int ksztalt) {
+void wskaznik(app::Aplikacja& a, int ksztalt) {
   if (a.sv.pointer) a.sv.pointer->set(ksztalt);
 }
 
@@ -36,7 +36,7 @@ void pokaz(std::initializer_list<platform::Control*> c, bool v) {
 
 // Rows, columns, the top of the teacher grid and column 0 of every day's
 // pair, before the first fill in a view.
-void ustawSiatki(shell::Aplikacja& a, double szerokosc0, bool paskiPrzedmiotow) {
+void ustawSiatki(app::Aplikacja& a, double szerokosc0, bool paskiPrzedmiotow) {
   auto& o = a.okno;
   const auto& s = a.szk;
   const int nK = s.liczbaKolumnKlas(), nT = s.liczbaNauczycieliT();
@@ -67,7 +67,7 @@ void ustawSiatki(shell::Aplikacja& a, double szerokosc0, bool paskiPrzedmiotow) 
   }
 }
 
-void dzienOpcja(shell::Aplikacja& a, int d) {
+void dzienOpcja(app::Aplikacja& a, int d) {
   platform::OptionButton& o = a.okno.Option3d(d);
   if (o.value()) o.setValue(false);
   o.setValue(true);
@@ -75,11 +75,11 @@ void dzienOpcja(shell::Aplikacja& a, int d) {
 
 }  // namespace
 
-bool nicNieUmieszczono(const shell::Aplikacja& a) {
+bool nicNieUmieszczono(const app::Aplikacja& a) {
   return planPusty(a.szk, a.plan, FormaPlanuPustego::PelnePuleIWolneSale);
 }
 
-void policzPlanowanie(shell::Aplikacja& a) {
+void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& w = a.wybor;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
@@ -109,7 +109,7 @@ void policzPlanowanie(shell::Aplikacja& a) {
   }
 }
 
-void przygotujPlanowanie(shell::Aplikacja& a) {
+void przygotujPlanowanie(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
   auto& w = a.wybor;
@@ -162,7 +162,7 @@ void przygotujPlanowanie(shell::Aplikacja& a) {
   policzPlanowanie(a);
 }
 
-void otworzWidokKodow(shell::Aplikacja& a) {
+void otworzWidokKodow(app::Aplikacja& a) {
   auto& o = a.okno;
   const auto& s = a.szk;
   auto& w = a.wybor;
@@ -226,7 +226,7 @@ void otworzWidokKodow(shell::Aplikacja& a) {
   });
 }
 
-void otworzWidokPrzedmiotow(shell::Aplikacja& a) {
+void otworzWidokPrzedmiotow(app::Aplikacja& a) {
   auto& o = a.okno;
   const auto& s = a.szk;
   auto& w = a.wybor;
@@ -289,7 +289,7 @@ void otworzWidokPrzedmiotow(shell::Aplikacja& a) {
   });
 }
 
-void wypelnijPlanKlas(shell::Aplikacja& a, int d, int w, double cw, const std::string& s) {
+void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::string& s) {
   auto& o = a.okno;
   const auto& szk = a.szk;
   auto& p = a.plan;
@@ -384,7 +384,7 @@ void wypelnijPlanKlas(shell::Aplikacja& a, int d, int w, double cw, const std::s
   wskaznik(a, platform::pointer::Default);
 }
 
-void wypelnijPlanNauczycieli(shell::Aplikacja& a, int d, int w, double cw, const std::string& s, int n) {
+void wypelnijPlanNauczycieli(app::Aplikacja& a, int d, int w, double cw, const std::string& s, int n) {
   auto& o = a.okno;
   const auto& szk = a.szk;
   platform::Grid& g = o.naucz(d);
@@ -424,7 +424,7 @@ void wypelnijPlanNauczycieli(shell::Aplikacja& a, int d, int w, double cw, const
   wskaznik(a, platform::pointer::Default);
 }
 
-void zmienDzien(shell::Aplikacja& a, int d) {
+void zmienDzien(app::Aplikacja& a, int d) {
   auto& o = a.okno;
   auto& w = a.wybor;
   auto& p = a.plan;
@@ -473,7 +473,7 @@ namespace {
 
 // Paints the header cell of a column back in the status panel's colour; the
 // current cell stays where it was.
-void zdejmijZnacznik(shell::Aplikacja& a, platform::Grid& g, int kolumna) {
+void zdejmijZnacznik(app::Aplikacja& a, platform::Grid& g, int kolumna) {
   if (kolumna < 1 || kolumna >= g.cols()) return;
   const int r = g.row(), c = g.col();
   const int v = a.widok.trybWidoku;
@@ -486,7 +486,7 @@ void zdejmijZnacznik(shell::Aplikacja& a, platform::Grid& g, int kolumna) {
   a.widok.trybWidoku = v;
 }
 
-void polozZnacznik(shell::Aplikacja& a, platform::Grid& g) {
+void polozZnacznik(app::Aplikacja& a, platform::Grid& g) {
   const int r = g.row(), c = g.col();
   if (c < 1) return;
   const int v = a.widok.trybWidoku;
@@ -498,11 +498,11 @@ void polozZnacznik(shell::Aplikacja& a, platform::Grid& g) {
   a.widok.trybWidoku = v;
 }
 
-bool trybWskazania(const shell::Aplikacja& a) { return a.okno.mousePointer() == platform::pointer::Cross; }
+bool trybWskazania(const app::Aplikacja& a) { return a.okno.mousePointer() == platform::pointer::Cross; }
 
 }  // namespace
 
-void klasaGotFocus(shell::Aplikacja& a, int d) {
+void klasaGotFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
   auto& w = a.wybor;
   step([&] {
@@ -531,7 +531,7 @@ void klasaGotFocus(shell::Aplikacja& a, int d) {
   });
 }
 
-void klasaLostFocus(shell::Aplikacja& a, int d) {
+void klasaLostFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
   auto& w = a.wybor;
   step([&] {
@@ -550,7 +550,7 @@ void klasaLostFocus(shell::Aplikacja& a, int d) {
   });
 }
 
-void nauczGotFocus(shell::Aplikacja& a, int d) {
+void nauczGotFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
   auto& w = a.wybor;
   step([&] {
@@ -567,7 +567,7 @@ void nauczGotFocus(shell::Aplikacja& a, int d) {
   if (a.widok.trybWidoku == 1) w.wpis.clear();
 }
 
-void nauczLostFocus(shell::Aplikacja& a, int d) {
+void nauczLostFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
   auto& w = a.wybor;
   platform::Grid& g = o.naucz(d);

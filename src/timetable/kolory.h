@@ -7,8 +7,5 @@ namespace timetable::kolor {
 constexpr platform::Colour Blokada = 0x00DCF064;       // RGB 100, 240, 220: a locked lesson
 constexpr platform::Colour Znacznik = 0x0000FFFF;      // standard colour 14, yellow: the pick-mode header mark
 constexpr platform::Colour Bialy = 0x00FFFFFF;         // standard colour 15: an unlocked or cleared cell
-constexpr platform::Colour Informacje = 0x00C0E0FF;    // RGB 255, 224, 192: the information boxes
-constexpr platform::Colour Napisy = 0x00800000;        // RGB 0, 0, 128: lettering
-constexpr platform::Colour Przyciski = 0x0080C0FF;     // RGB 255, 192, 128: the button row
 
 }  // namespace timetable::kolor

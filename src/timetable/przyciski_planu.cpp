@@ -1,7 +1,7 @@
 #include "timetable/przyciski_planu.h"
 
 #include "platform/cp1250.h"
-#include "timetable/kolory.h"
+#include "shell/kolory.h"
 
 namespace timetable {
 namespace {
@@ -10,10 +10,10 @@ void przycisk(platform::Button& b, const char* napis, double szer, double wys = 
   b.setCaption(platform::cp1250(napis));
   b.setWidth(szer);
   b.setHeight(wys);
-  b.setBackColor(kolor::Przyciski);
-  b.setForeColor(kolor::Napisy);
-  b.setHoverBackColor(kolor::Przyciski);
-  b.setHoverForeColor(kolor::Napisy);
+  b.setBackColor(shell::kolor::Pomaranczowy);
+  b.setForeColor(shell::kolor::Granat);
+  b.setHoverBackColor(shell::kolor::Pomaranczowy);
+  b.setHoverForeColor(shell::kolor::Granat);
   b.setVisible(false);
 }
 
@@ -33,8 +33,8 @@ PrzyciskiPlanu::PrzyciskiPlanu() {
   blok.setWidth(780);
   blok.setHeight(300);
   blok.setCaption("Blokuj");
-  blok.setBackColor(kolor::Przyciski);
-  blok.setForeColor(kolor::Napisy);
+  blok.setBackColor(shell::kolor::Pomaranczowy);
+  blok.setForeColor(shell::kolor::Granat);
   blok.setVisible(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
 #include "timetable/teksty_planu.h"
@@ -30,7 +30,7 @@ size_t wLiscie(std::string_view lista, std::string_view wpisSali) {
   return std::string_view::npos;
 }
 
-bool salaOgolna(const shell::Aplikacja& a, std::string_view wpisSali) {
+bool salaOgolna(const app::Aplikacja& a, std::string_view wpisSali) {
   return wpisSali.size() == 4 && wLiscie(a.szk.saleOgolne, wpisSali) != std::string_view::npos;
 }
 
@@ -45,7 +45,7 @@ std::string salaZTekstu(std::string_view tekst) {
   return shell::wPrawo(X, 3);
 }
 
-void zmianaSali(shell::Aplikacja& a, int d) {
+void zmianaSali(app::Aplikacja& a, int d) {
   auto& w = a.wybor;
   platform::step([&] {
     // 1.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace app {
 struct Aplikacja;
 }
 
@@ -13,7 +13,7 @@ namespace timetable {
 // Reads wpis, pozycjaKlasy (the row) and pozycjaPrzedmiotu (the lesson's
 // cell in planKlasPrzedmiotow(d)); a general room that is not free is
 // refused with "Sala zajęta." and salaZajeta 1, and nothing changes.
-void zmianaSali(shell::Aplikacja& a, int d);
+void zmianaSali(app::Aplikacja& a, int d);
 
 // The room at the end of a subject text, as 3 characters (3 blanks: none).
 std::string salaZTekstu(std::string_view tekst);

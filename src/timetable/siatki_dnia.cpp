@@ -1,10 +1,9 @@
 #include "timetable/siatki_dnia.h"
 
-#include "platform/podlacz.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "timetable/edycja_klas.h"
 #include "timetable/ekran_planu.h"
-#include "timetable/kolory.h"
+#include "shell/kolory.h"
 
 namespace timetable {
 
@@ -13,12 +12,12 @@ SiatkiDnia::SiatkiDnia() {
     for (platform::Grid* g : {&klasa(d), &naucz(d)}) {
       g->move(100, 465, 9405, 2500);
       g->setBackColor(platform::colour::WindowBackground);
-      g->setForeColor(kolor::Napisy);
+      g->setForeColor(shell::kolor::Granat);
       g->setVisible(false);
     }
 }
 
-void polacz(SiatkiDnia& s, shell::Aplikacja& a) {
+void polacz(SiatkiDnia& s, app::Aplikacja& a) {
   using platform::podlacz;
   for (int d = 1; d <= 6; ++d) {
     platform::Grid& k = s.klasa(d);

@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 
-namespace shell {
+namespace app {
 struct Aplikacja;
 }
 
@@ -18,6 +18,6 @@ struct SiatkiDnia {
 };
 
 // Attaches the grids' handlers: the class grids' editing, both grids' focus.
-void polacz(SiatkiDnia& s, shell::Aplikacja& a);
+void polacz(SiatkiDnia& s, app::Aplikacja& a);
 
 }  // namespace timetable

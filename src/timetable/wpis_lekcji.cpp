@@ -2,7 +2,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/model.h"
 #include "timetable/pule.h"
@@ -16,7 +16,7 @@ using shell::szukaj;
 using shell::wstaw;
 using shell::wytnij;
 
-void okienkaNauczyciela(shell::Aplikacja& a, int d, int r, long S, int k) {
+void okienkaNauczyciela(app::Aplikacja& a, int d, int r, long S, int k) {
   const std::string& plN = a.plan.planNauczycieli[static_cast<size_t>(d)];
   const int L = a.szk.liczbaLekcji;
   auto& w = a.wybor;
@@ -44,7 +44,7 @@ std::string slowoOkienka(int n) {
   return " okienek";
 }
 
-void odmianaOkienka(shell::Aplikacja& a, int n) { a.wybor.slowoOkienko = slowoOkienka(n); }
+void odmianaOkienka(app::Aplikacja& a, int n) { a.wybor.slowoOkienko = slowoOkienka(n); }
 
 bool zwrocKlaseNauczycielowi(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C) {
   const long rekord = znajdzRekord(pulaNauczycieli, kodNauczyciela);
@@ -68,7 +68,7 @@ struct Zmiana {
 
 }  // namespace
 
-void wpisLekcji(shell::Aplikacja& a, int d) {
+void wpisLekcji(app::Aplikacja& a, int d) {
   platform::step([&] {
     auto& o = a.okno;
     const auto& s = a.szk;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace app {
 struct Aplikacja;
 }
 
@@ -14,15 +14,15 @@ namespace timetable {
 // caller has written the typed code into the cell's text. Every question is
 // asked before anything changes; a refusal, a "Nie" or a failure leaves the
 // plan, the pools and the counters as they were.
-void wpisLekcji(shell::Aplikacja& a, int d);
+void wpisLekcji(app::Aplikacja& a, int d);
 
 // Gaps (k 1) or distances (k 0) from row r to the teacher's nearest lessons
 // above and below, into okienkoGora and okienkoDol. S is the teacher's cell
 // of row r in planNauczycieli(d); an unavailable hour counts as free.
-void okienkaNauczyciela(shell::Aplikacja& a, int d, int r, long S, int k);
+void okienkaNauczyciela(app::Aplikacja& a, int d, int r, long S, int k);
 
 // The Polish word for n free periods, into slowoOkienko.
-void odmianaOkienka(shell::Aplikacja& a, int n);
+void odmianaOkienka(app::Aplikacja& a, int n);
 std::string slowoOkienka(int n);
 
 // Gives one lesson of class column C back to the pool record of teacher

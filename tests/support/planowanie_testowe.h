@@ -16,7 +16,7 @@ struct Migawka {
   bool operator==(const Migawka&) const = default;
 };
 
-inline Migawka migawka(const shell::Aplikacja& a) {
+inline Migawka migawka(const app::Aplikacja& a) {
   const auto& p = a.plan;
   Migawka m;
   for (int d = 1; d <= 6; ++d)
@@ -25,7 +25,7 @@ inline Migawka migawka(const shell::Aplikacja& a) {
   for (const std::string* s : {&p.pulaKlas, &p.pulaNauczycieli, &p.zajeteSale, &p.lekcjeBezSali, &p.wolneSale})
     m.teksty.push_back(*s);
   for (int t = 1; t <= 3; ++t)
-    for (float v : const_cast<shell::Aplikacja&>(a).ndg.rekord(t).lekcjeZPlanu) m.lekcje.push_back(v);
+    for (float v : const_cast<app::Aplikacja&>(a).ndg.rekord(t).lekcjeZPlanu) m.lekcje.push_back(v);
   return m;
 }
 
@@ -35,7 +35,7 @@ inline Migawka migawka(const shell::Aplikacja& a) {
 // Day 1, row 2 (lesson 1): AB in 1A, CD in 1B; day 2, row 3: ef in 1a, room 101.
 struct PlanMaly {
   AplikacjaTestowa t;
-  shell::Aplikacja& a = t.a;
+  app::Aplikacja& a = t.a;
 
   explicit PlanMaly(bool przedmioty = false) {
     a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
