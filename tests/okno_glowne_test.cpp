@@ -49,6 +49,7 @@ TEST_F(OknoGlowne, StartLeavesOnlyOpenAndClassDataUsable) {
   EXPECT_EQ(o.tabelaprzed.colAlignment(0), 0);
   EXPECT_EQ(o.tabelaprzed.colAlignment(1), 3);
   EXPECT_EQ(o.tabelaprzed.rows(), 30);
+  EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
 
 TEST_F(OknoGlowne, ToolTipsFollowTheLanguage) {

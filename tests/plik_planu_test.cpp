@@ -221,6 +221,7 @@ TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
   u.a.okno.CMDialog1.fileName = k / "drugi.kln";
   files_output::zapiszPlan(u.a);
   EXPECT_EQ(wczytaj(k / "drugi.kln"), wzorzec);
+  EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
 
 TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {

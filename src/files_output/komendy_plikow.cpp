@@ -70,19 +70,6 @@ bool tylkoDoOdczytu(shell::Aplikacja& a) {
   return true;
 }
 
-// Runs a routine; returns the number of the failure it ended on, 0 when none.
-template <class F>
-int kodBledu(F&& f) {
-  try {
-    f();
-  } catch (const platform::RuntimeError& e) {
-    return e.number;
-  } catch (const std::exception&) {
-    return err::InvalidCall;
-  }
-  return 0;
-}
-
 bool zmiany(const school_data::DaneSzkoly& s) {
   return s.klasyZmienione || s.nauczycieleZmienieni || s.lekcjeZmienione || s.planKlasPrzebudowany ||
          s.nauczycielePrzebudowani;
@@ -95,7 +82,7 @@ int zapisPlanu(shell::Aplikacja& a) {
   // The writer forces the extension and, when it fails, puts the change
   // flags back; on the exit road a successful save has ended the program
   // inside it.
-  const int kod = kodBledu([&] { zapiszPlan(a); });
+  const int kod = platform::trap([&] { zapiszPlan(a); });
   if (kod == 0) return 0;
   if (cichyZapis(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
@@ -107,7 +94,7 @@ int odczytPlanu(shell::Aplikacja& a) {
   // A file that does not open goes back to the load command, whatever its
   // number.
   bool otwarty = true;
-  const int kod = kodBledu([&] {
+  const int kod = platform::trap([&] {
     try {
       odczytajPlan(a);
     } catch (const PlikNieOtwarty&) {

@@ -36,17 +36,9 @@ std::string wczytajPlik(const std::string& nazwa) {
 // writer goes on.
 template <class F>
 void krok(std::optional<RuntimeError>& blad, F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    if (!blad) blad = e;
-  } catch (const std::out_of_range& e) {
-    if (!blad) blad = RuntimeError(err::SubscriptRange, e.what());
-  } catch (const std::length_error& e) {
-    if (!blad) blad = RuntimeError(err::InvalidCall, e.what());
-  } catch (const std::invalid_argument& e) {
-    if (!blad) blad = RuntimeError(err::InvalidCall, e.what());
-  }
+  std::string co;
+  const int kod = platform::trap(f, &co);
+  if (kod != 0 && !blad) blad = RuntimeError(kod, co);
 }
 
 // The caption of school day d: the d-th entry of dniNauki without its

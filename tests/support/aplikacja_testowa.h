@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cp1250.h"
+#include "platform/errors.h"
 #include "platform/fakes.h"
 #include "shell/aplikacja.h"
 #include "shell/dialog_skryptowy.h"
@@ -12,6 +13,10 @@ struct AplikacjaTestowa {
   platform::FakeServices fs;
   shell::DialogSkryptowy dialog;
   shell::Aplikacja a{uslugi()};
+  // Steps that the step guard skipped since this application was made; a
+  // test of a normal path expects none.
+  long pominieteKroki() const { return platform::skippedSteps().count - krokiNaPoczatku; }
+  const long krokiNaPoczatku = platform::skippedSteps().count;
 
   platform::Services uslugi() {
     platform::Services s = fs.services();
