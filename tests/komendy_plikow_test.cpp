@@ -51,19 +51,25 @@ struct DialogTylkoDoOdczytu : platform::FileDialog {
 }  // namespace
 
 TEST(NazwaPliku, TheExtensionIsForcedOnTheFileNameOnly) {
+  // The name keeps the case the user typed: on a file system that tells
+  // cases apart, another case is another file.
   struct Case { std::string nazwa, ext, wynik; } cases[] = {
-      {"Plan.TXT", ".kln", "plan.kln"},
+      {"Plan.TXT", ".kln", "Plan.kln"},
       {"plan", ".kln", "plan.kln"},
       {"plan.k", ".kln", "plan.k"},
       {"plan.xy", ".kln", "plan.kl"},
       {"plan.backup", ".kln", "plan.klnkup"},
       {"", ".txt", ".txt"},
       // Folders keep their case and their dots.
-      {"/home/Ala/my.docs/Plan", ".kln", "/home/Ala/my.docs/plan.kln"},
-      {"/home/Ala/My.Docs/PLAN.KLN", ".txt", "/home/Ala/My.Docs/plan.txt"},
+      {"/home/Ala/my.docs/Plan", ".kln", "/home/Ala/my.docs/Plan.kln"},
+      {"/home/Ala/My.Docs/PLAN.KLN", ".txt", "/home/Ala/My.Docs/PLAN.txt"},
       {"/home/Ala/v1.2/", ".kln", "/home/Ala/v1.2/.kln"},
-      {"C:\\My.Docs\\Plan", ".kln", "C:\\My.Docs\\plan.kln"},
-      {cp("/Dane/Łódź.TXT"), ".kln", cp("/Dane/łódź.kln")},
+      {"C:\\My.Docs\\Plan", ".kln", "C:\\My.Docs\\Plan.kln"},
+      // The file system's own bytes (UTF-8): characters are overwritten
+      // whole, never cut in two.
+      {"/Dane/Łódź.TXT", ".kln", "/Dane/Łódź.kln"},
+      {"план.ёжик", ".kln", "план.klnк"},
+      {"plan.żó", ".kln", "plan.kl"},
   };
   for (auto& c : cases) EXPECT_EQ(files_output::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
 }
@@ -74,9 +80,9 @@ TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
   for (const char* nazwa : {"My.Docs/Plan.txt", "My.Docs/Plan"}) {
     wybierz(k / nazwa);
     t.a.okno.zapklas.choose();
-    EXPECT_EQ(d.fileName, k / "My.Docs/plan.kln") << nazwa;
+    EXPECT_EQ(d.fileName, k / "My.Docs/Plan.kln") << nazwa;
   }
-  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "My.Docs/plan.kln"));
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "My.Docs/Plan.kln"));
 }
 
 TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
@@ -97,7 +103,7 @@ TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
   EXPECT_EQ(s[0].fileName, k / "My.Docs/Szkola.KLN");
   EXPECT_EQ(s[1].dialogTitle, "Zapis pliku danych.");
   EXPECT_EQ(s[1].filter, "dane (*.txt)|*.txt|");
-  EXPECT_EQ(s[1].fileName, k / "My.Docs/szkola.txt");  // the proposal: folders as they were
+  EXPECT_EQ(s[1].fileName, k / "My.Docs/Szkola.txt");  // the proposal: the name's case kept
   EXPECT_EQ(s[2].dialogTitle, "Oczyt pliku danych.");
   EXPECT_EQ(s[2].filter, "dane (*.kln)|*.kln|");
   EXPECT_EQ(s[2].fileName, k / "wydruk");      // the name last chosen
@@ -262,8 +268,8 @@ TEST_F(Komendy, LoadingAndSavingThroughTheMenu) {
   wybierz(k / "Kopia.KLN");
   t.a.okno.pic(3).press();
   EXPECT_TRUE(t.dialog.pokazane.empty());
-  EXPECT_EQ(d.fileName, k / "kopia.kln");
-  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "kopia.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  EXPECT_EQ(d.fileName, k / "Kopia.kln");
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "Kopia.kln"), KatalogTymczasowy::czytaj(wzorzec));
 }
 
 TEST_F(Komendy, OpeningTheFileMenu) {

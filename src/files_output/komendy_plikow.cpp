@@ -23,6 +23,7 @@ constexpr int kMbOk = 0;
 constexpr int kMbInformacja = 64;
 const char* const kTytul = "Plan lekcji";
 const char* const kFiltrPlanu = "dane (*.kln)|*.kln|";
+const char* const kPrzyrostekPlanu = "kln";
 const char* const kFiltrWydruku = "dane (*.txt)|*.txt|";
 const char* const kTytulZapisu = "Zapis pliku danych.";
 const char* const kTytulOdczytu = "Oczyt pliku danych.";
@@ -44,11 +45,14 @@ bool cichyOdczyt(int kod) {
                       err::PathNotFound, err::BadFileName2});
 }
 
-void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr) {
+// `przyrostek`: what the save dialog adds to a name typed without an
+// extension, so that its overwrite question is about the file written.
+void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr, const char* przyrostek = "") {
   d.dialogTitle = tytul;
   d.filter = filtr;
   d.flags = kFlagiNadpisania;
   d.filterIndex = 1;
+  d.defaultExt = przyrostek;
 }
 
 int pokazZapis(shell::Aplikacja& a) {
@@ -116,7 +120,7 @@ int wydrukDoPliku(shell::Aplikacja& a) {
   if (kod == 0) {
     if (tylkoDoOdczytu(a)) return 0;
     platform::FileWriter plik;
-    kod = plik.open(platform::utf8(d.fileName));
+    kod = plik.open(d.fileName);
     if (kod != 0)
       platform::step([&] { bladZapisu(a); });
     else
@@ -173,7 +177,7 @@ int operacjaPliku(shell::Aplikacja& a, int tryb) {
 }
 
 void zapklas(shell::Aplikacja& a) {
-  ustawDialog(a.okno.CMDialog1, kTytulZapisu, kFiltrPlanu);
+  ustawDialog(a.okno.CMDialog1, kTytulZapisu, kFiltrPlanu, kPrzyrostekPlanu);
   if (pokazZapis(a) != 0) return;
   if (tylkoDoOdczytu(a)) return;
   operacjaPliku(a, kZapisPlanu);

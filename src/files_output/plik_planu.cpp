@@ -21,12 +21,10 @@ using platform::RuntimeError;
 
 namespace {
 
-// The file system's name of a code page 1250 file name.
-std::string sciezka(const std::string& nazwa) { return platform::utf8(nazwa); }
-
-// The whole file, or a RuntimeError with its file error number.
+// The whole file, or a RuntimeError with its file error number. The name is
+// the file system's own, as the dialog gave it.
 std::string wczytajPlik(const std::string& nazwa) {
-  platform::FileContents c = platform::readFile(sciezka(nazwa));
+  platform::FileContents c = platform::readFile(nazwa, kNajwiekszyPlik);
   if (c.error != 0 && !c.opened) throw PlikNieOtwarty(c.error, "cannot open");
   if (c.error != 0) throw RuntimeError(c.error, "cannot read");
   return std::move(c.bytes);
@@ -74,7 +72,7 @@ void zapiszPlan(shell::Aplikacja& a) {
   okno.CMDialog1.fileName = wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
 
   platform::FileWriter plik;
-  if (const int kod = plik.open(sciezka(okno.CMDialog1.fileName))) {
+  if (const int kod = plik.open(okno.CMDialog1.fileName)) {
     bladZapisu(a);
     throw RuntimeError(kod, "cannot create");
   }

@@ -3,6 +3,7 @@
 // application state here, so the format can be tested and fuzzed alone.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ constexpr int kMaksDni = 6;
 constexpr int kMaksLekcji = 12;
 constexpr int kMaksNauczycieli = 70;
 constexpr int kMaksKolumn = 100;
+// General-use rooms: three characters each, a number in practice.
+constexpr int kMaksSal = 999;
+// The largest plan file that the limits above allow is about 0.6 MB (most of
+// it the free-room table of 999 rooms); anything much larger is no plan.
+constexpr size_t kNajwiekszyPlik = 4 * 1024 * 1024;
 
 struct ZawartoscPlanu {
   // Sections 1 to 8.

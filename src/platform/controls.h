@@ -435,8 +435,9 @@ class CommonDialog {
  public:
   std::string dialogTitle;
   std::string filter;     // "dane (*.kln)|*.kln|"
-  std::string fileName;   // code page 1250; kept from one showing to the next
+  std::string fileName;   // the file system's own bytes; kept from one showing to the next
   std::string initDir;
+  std::string defaultExt; // a save dialog adds it to a name typed without an extension
   int filterIndex = 1;
   bool cancelError = true;
   int flags = 0;

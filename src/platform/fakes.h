@@ -45,6 +45,7 @@ class FakeFileDialog : public FileDialog {
   std::deque<Answer> answers;
   std::vector<CommonDialog> seen;   // the dialog as it was shown
   std::vector<bool> seenSave;
+  std::vector<std::string> asked;   // the names accepted, as the dialog asked about them
 
  private:
   int answer(CommonDialog& d, bool save) {
@@ -53,8 +54,16 @@ class FakeFileDialog : public FileDialog {
     if (answers.empty()) return err::Cancel;
     Answer a = answers.front();
     answers.pop_front();
-    if (a.result == 0) d.fileName = a.fileName;
-    return a.result;
+    if (a.result != 0) return a.result;
+    d.fileName = a.fileName;
+    // As a save dialog does: a name typed without an extension gets the
+    // default one before the overwrite question.
+    const size_t slash = d.fileName.find_last_of('/');
+    if (save && !d.defaultExt.empty() &&
+        d.fileName.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+      d.fileName += "." + d.defaultExt;
+    asked.push_back(d.fileName);
+    return 0;
   }
 };
 
@@ -111,6 +120,16 @@ class FakeClock : public Clock {
   Date date{2027, 1, 1};
 };
 
+// A 1280 x 1024 screen (15 twips a pixel) with a panel of 40 pixels at its
+// bottom; a test may give other screens.
+class FakeScreen : public Screen {
+ public:
+  ScreenArea size() override { return whole; }
+  std::vector<ScreenArea> workAreas() override { return areas; }
+  ScreenArea whole{0, 0, 1280 * 15, 1024 * 15};
+  std::vector<ScreenArea> areas{{0, 0, 1280 * 15, 984 * 15}};
+};
+
 // All fakes together, wired into a Services value.
 struct FakeServices {
   ScriptedModal modal;
@@ -122,11 +141,13 @@ struct FakeServices {
   FakePointer pointer;
   FakeProgramEnd programEnd;
   FakeClock clock;
+  FakeScreen screen;
   Services services() {
     Services s;
     s.modal = &modal; s.messageBox = &messageBox; s.fileDialog = &fileDialog;
     s.clipboard = &clipboard; s.printer = &printer; s.shell = &shell;
     s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
+    s.screen = &screen;
     return s;
   }
 };

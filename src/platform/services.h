@@ -2,6 +2,7 @@
 // implements them over Qt; tests use the scripted stand-ins of fakes.h.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -85,6 +86,23 @@ class Clock {
   virtual Date today() = 0;
 };
 
+// A rectangle of the desktop, in twips.
+struct ScreenArea {
+  double left = 0, top = 0, width = 0, height = 0;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
+};
+
+// The screens: the primary screen's whole size, and the work area of every
+// screen (what windows may use, without the desktop's panels), the primary
+// screen's first.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual ScreenArea size() = 0;
+  virtual std::vector<ScreenArea> workAreas() = 0;
+};
+
 // Everything the system's code asks of the platform.
 struct Services {
   ModalShow* modal = nullptr;
@@ -96,6 +114,7 @@ struct Services {
   Pointer* pointer = nullptr;
   ProgramEnd* programEnd = nullptr;
   Clock* clock = nullptr;
+  Screen* screen = nullptr;
 };
 
 }  // namespace platform

@@ -6,7 +6,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPainter>
@@ -44,6 +47,36 @@ std::string filtrQt(const std::string& filtr) {
     wynik += opis.find("(" + wzorce + ")") != std::string::npos ? opis : opis + " (" + wzorce + ")";
   }
   return wynik;
+}
+
+std::string nazwaPliku(const QString& wybrana) { return QFile::encodeName(wybrana).toStdString(); }
+
+QString nazwaPliku(const std::string& bajty) { return QFile::decodeName(QByteArray::fromStdString(bajty)); }
+
+void przygotujDialog(QFileDialog& dlg, const platform::CommonDialog& d, bool zapis) {
+  QString folder = nazwaPliku(d.initDir);
+  if (!d.fileName.empty()) folder = QDir(folder).filePath(nazwaPliku(d.fileName));
+  const QStringList filtry = QString::fromStdString(platform::utf8(filtrQt(d.filter))).split(";;", Qt::SkipEmptyParts);
+  dlg.setWindowTitle(tekst(d.dialogTitle));
+  dlg.setNameFilters(filtry);
+  if (d.filterIndex >= 1 && d.filterIndex <= filtry.size()) dlg.selectNameFilter(filtry[d.filterIndex - 1]);
+  dlg.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The dialog itself adds the extension to a name typed without one, so its
+  // overwrite question is about the file that is then written.
+  // (The desktop's own dialog may ask before the suffix is added: ours then.)
+  if (zapis && !d.defaultExt.empty()) {
+    dlg.setDefaultSuffix(QString::fromStdString(d.defaultExt));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+  }
+  if (zapis && !(d.flags & 2)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  const QFileInfo f(folder);
+  if (!d.fileName.empty()) {
+    dlg.setDirectory(f.absolutePath());
+    dlg.selectFile(f.fileName());
+  } else if (!folder.isEmpty()) {
+    dlg.setDirectory(folder);
+  }
 }
 
 namespace {
@@ -99,18 +132,32 @@ class Pliki : public platform::FileDialog {
 
  private:
   static int pokaz(platform::CommonDialog& d, bool zapis) {
-    QString folder = tekst(d.initDir);
-    if (!d.fileName.empty()) folder = QDir(folder).filePath(tekst(d.fileName));
-    const QStringList filtry = QString::fromStdString(platform::utf8(filtrQt(d.filter))).split(";;", Qt::SkipEmptyParts);
-    QFileDialog dlg(aktywne(), tekst(d.dialogTitle), folder);
-    dlg.setNameFilters(filtry);
-    if (d.filterIndex >= 1 && d.filterIndex <= filtry.size()) dlg.selectNameFilter(filtry[d.filterIndex - 1]);
-    dlg.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (zapis && !(d.flags & 2)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    QFileDialog dlg(aktywne());
+    przygotujDialog(dlg, d, zapis);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return platform::err::Cancel;
-    d.fileName = cp1250(dlg.selectedFiles().front());
+    d.fileName = nazwaPliku(dlg.selectedFiles().front());
     return 0;
+  }
+};
+
+class Ekran : public platform::Screen {
+ public:
+  platform::ScreenArea size() override {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? obszar(s->geometry()) : platform::ScreenArea{};
+  }
+  std::vector<platform::ScreenArea> workAreas() override {
+    std::vector<platform::ScreenArea> w;
+    const QScreen* glowny = QGuiApplication::primaryScreen();
+    if (glowny) w.push_back(obszar(glowny->availableGeometry()));
+    for (const QScreen* s : QGuiApplication::screens())
+      if (s != glowny) w.push_back(obszar(s->availableGeometry()));
+    return w;
+  }
+
+ private:
+  static platform::ScreenArea obszar(const QRect& r) {
+    return {twipsy(r.x()), twipsy(r.y()), twipsy(r.width()), twipsy(r.height())};
   }
 };
 
@@ -235,6 +282,7 @@ struct Uslugi::Wnetrze {
   Wskaznik wskaznik;
   Koniec koniec;
   Zegar zegar;
+  Ekran ekran;
 };
 
 Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) {}
@@ -251,6 +299,7 @@ platform::Services Uslugi::uslugi() {
   s.pointer = &w_->wskaznik;
   s.programEnd = &w_->koniec;
   s.clock = &w_->zegar;
+  s.screen = &w_->ekran;
   return s;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -8,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "../support/katalog_tymczasowy.h"
 #include "platform/cp1250.h"
@@ -210,3 +214,62 @@ TEST(FiltrPlikow, OldFilterBecomesQtFilterList) {
 }
 
 }  // namespace
+
+TEST(PlikiQt, FileNamesPassAsTheFileSystemsOwnBytes) {
+  aplikacjaQt();
+  // A Cyrillic and a Polish name, as the dialog gives them and back.
+  for (const std::string bajty : {"/tmp/план.kln", "/tmp/Łódź żółw.kln"}) {
+    const QString q = qtfront::nazwaPliku(bajty);
+    EXPECT_EQ(q, QString::fromUtf8(bajty.c_str())) << bajty;
+    EXPECT_EQ(qtfront::nazwaPliku(q), bajty);
+  }
+}
+
+TEST(PlikiQt, TheSaveDialogAddsTheExtensionBeforeItAsks) {
+  aplikacjaQt();
+  KatalogTymczasowy k;
+  platform::CommonDialog d;
+  d.dialogTitle = "Zapis pliku danych.";
+  d.filter = "dane (*.kln)|*.kln|";
+  d.flags = 2;
+  d.defaultExt = "kln";
+  d.fileName = k / "Plan.kln";
+  QFileDialog zapis;
+  qtfront::przygotujDialog(zapis, d, true);
+  EXPECT_EQ(zapis.defaultSuffix(), "kln");
+  EXPECT_FALSE(zapis.testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(zapis.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(zapis.directory().absolutePath(), QString::fromStdString(k.sciezka.string()));
+  EXPECT_EQ(zapis.windowTitle(), "Zapis pliku danych.");
+
+  // The open dialog and the printout's save dialog add nothing.
+  d.defaultExt.clear();
+  QFileDialog wydruk;
+  qtfront::przygotujDialog(wydruk, d, true);
+  EXPECT_TRUE(wydruk.defaultSuffix().isEmpty());
+  QFileDialog odczyt;
+  qtfront::przygotujDialog(odczyt, d, false);
+  EXPECT_EQ(odczyt.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(Program, AHostileSettingsFileGivesAWindowInsideTheScreen) {
+  // Text where the numbers stand: every field reads 0x20202020 twips.
+  {
+    std::ofstream f(k / "param.dat", std::ios::binary);
+    f << std::string(1160, ' ');
+  }
+  qtfront::Interfejs ui2;
+  qtfront::Uslugi uslugi2{ui2};
+  shell::Aplikacja b{uslugi2.uslugi()};
+  uslugi2.ustawGlowna(&b.okno);
+  b.widok.folderProgramu = k.sciezka.string();
+  ui2.zdarzenie([&] { shell::Main(b); });
+  QWidget* w = ui2.okno(b.okno, false).okno();
+  QApplication::processEvents();
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(w->frameGeometry().width(), ekran.width());
+  EXPECT_LE(w->frameGeometry().height(), ekran.height());
+  EXPECT_TRUE(ekran.intersects(w->frameGeometry()));
+  const platform::ScreenArea obszar = uslugi2.uslugi().screen->workAreas().at(0);
+  EXPECT_EQ(qtfront::piksele(obszar.width), ekran.width());
+}
