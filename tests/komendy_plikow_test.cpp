@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "files_output/komendy_plikow.h"
 #include "files_output/nazwa_pliku.h"
@@ -333,4 +334,89 @@ TEST_F(Komendy, AFailedSaveIsReportedAndKeepsTheFlags) {
   EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "brak"));
   ASSERT_EQ(t.dialog.teksty().size(), 1u);
   EXPECT_TRUE(t.dialog.teksty()[0].starts_with("Pliku nie można zapisać.")) << t.dialog.teksty()[0];
+}
+
+TEST_F(Komendy, AFileNameIsTheNameTheUserChose) {
+  const std::string wzorzec = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  wybierz(wzorzec);
+  t.a.okno.odklas.choose();
+  ASSERT_EQ(t.a.szk.kodyKlas, "1A1a1B");
+
+  // Cyrillic and Polish names: saved under that very name, the two plans
+  // stay apart, and each loads back from its own file.
+  wybierz(k / "план.kln");
+  t.a.okno.zapklas.choose();
+  t.a.szk.zmiana2Od = 5;
+  wybierz(k / "тест.kln");
+  t.a.okno.zapklas.choose();
+  t.a.szk.zmiana2Od = 4;
+  wybierz(k / "Łódź żółw.kln");
+  t.a.okno.zapklas.choose();
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+  for (const char* n : {"план.kln", "тест.kln", "Łódź żółw.kln"})
+    EXPECT_TRUE(KatalogTymczasowy::istnieje(k / n)) << n;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(k.sciezka), {}), 3);
+  const int oczekiwane[] = {6, 5, 4};
+  int i = 0;
+  for (const char* n : {"план.kln", "тест.kln", "Łódź żółw.kln"}) {
+    AplikacjaTestowa u;
+    u.fs.fileDialog.answers.push_back({0, k / n});
+    u.a.okno.odklas.choose();
+    EXPECT_EQ(u.a.szk.zmiana2Od, oczekiwane[i++]) << n;
+    EXPECT_EQ(u.a.okno.CMDialog1.fileName, k / n);
+  }
+  EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
+}
+
+TEST_F(Komendy, TheOverwriteQuestionIsAboutTheFileWritten) {
+  // Plan.kln and plan.kln are two files: saving over Plan.kln writes Plan.kln.
+  const std::string wzorzec = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  std::filesystem::copy_file(wzorzec, k / "plan.kln");
+  {
+    std::ofstream(k / "Plan.kln") << "plan A";
+  }
+  wybierz(wzorzec);
+  t.a.okno.odklas.choose();
+  wybierz(k / "Plan.kln");
+  t.a.okno.zapklas.choose();
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "Plan.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  std::ofstream(k / "plan.kln") << "plan B";
+
+  // "plan" typed in the dialog: the dialog adds the extension itself, so it
+  // asks about plan.kln, which is the file written.
+  wybierz(k / "plan");
+  t.a.okno.zapklas.choose();
+  EXPECT_EQ(t.fs.fileDialog.seen.back().defaultExt, "kln");
+  EXPECT_EQ(t.fs.fileDialog.asked.back(), k / "plan.kln");
+  EXPECT_EQ(d.fileName, k / "plan.kln");
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "plan"));
+
+  // The printout's name stands as confirmed: no extension is added to it.
+  t.a.widok.tekstWydruku = "x";
+  wybierz(k / "wydruk");
+  operacjaPliku(t.a, files_output::kWydrukDoPliku);
+  EXPECT_EQ(t.fs.fileDialog.seen.back().defaultExt, "");
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "wydruk"));
+}
+
+TEST_F(Komendy, ANameOfAnyLegalLengthSaves) {
+  // 252 bytes with the extension: the longest names a folder takes (255)
+  // leave no room for a temporary name built from them.
+  const std::string wzorzec = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  wybierz(wzorzec);
+  t.a.okno.odklas.choose();
+  for (size_t dlugosc : {252u, 255u}) {
+    const std::string nazwa = std::string(dlugosc - 4, 'p') + ".kln";
+    wybierz(k / nazwa);
+    t.a.okno.zapklas.choose();
+    EXPECT_TRUE(t.dialog.pokazane.empty()) << dlugosc;
+    EXPECT_EQ(KatalogTymczasowy::czytaj(k / nazwa), KatalogTymczasowy::czytaj(wzorzec)) << dlugosc;
+    // And again over the file that is now there.
+    wybierz(k / nazwa);
+    t.a.okno.zapklas.choose();
+    EXPECT_TRUE(t.dialog.pokazane.empty()) << dlugosc;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(k.sciezka), {}), 2);  // no temporary left
 }
