@@ -76,7 +76,10 @@ std::string zakodujPlan(const ZawartoscPlanu& z);
 // Reads a whole file. Lines may end in CR LF or LF alone. A file that ends
 // inside sections 1 to 22 throws platform::RuntimeError(62), a number line
 // that is no number RuntimeError(13), a count beyond the file's limits
-// RuntimeError(9), a number too large RuntimeError(6). Section 23 never
+// RuntimeError(9), a number too large RuntimeError(6). Class records
+// (section 1) that do not agree with the class columns (section 4), and a
+// room list (section 16) not made of whole room entries or longer than
+// kMaksSal rooms, throw RuntimeError(9) too. Section 23 never
 // fails: what cannot be read there is left empty (day flags) or repeats the
 // last lock read (locks).
 ZawartoscPlanu zdekodujPlan(std::string_view bajty);
