@@ -108,7 +108,35 @@ class FakeProgramEnd : public ProgramEnd {
 class FakeClock : public Clock {
  public:
   Date today() override { return date; }
+  // The short form the test gives, else the date as YYYY-MM-DD.
+  std::string todayShort() override;
   Date date{2027, 1, 1};
+  std::string shortText;
+};
+
+// Counts the catch-ups; onRefresh lets a test look at the screen's models
+// in the middle of a long handler.
+class FakeRefresh : public Refresh {
+ public:
+  void now() override {
+    ++count;
+    if (onRefresh) onRefresh();
+  }
+  int count = 0;
+  std::function<void()> onRefresh;
+};
+
+// Records the documents opened; the test plays the desktop's program by
+// reporting through the last container (save(), close()).
+class FakeWorkbook : public Workbook {
+ public:
+  bool open(OleObject& c) override;
+  void report(int code) {
+    if (last) last->raiseUpdated(code);
+  }
+  std::vector<std::string> opened;
+  OleObject* last = nullptr;
+  bool result = true;
 };
 
 // All fakes together, wired into a Services value.
@@ -122,11 +150,14 @@ struct FakeServices {
   FakePointer pointer;
   FakeProgramEnd programEnd;
   FakeClock clock;
+  FakeRefresh refresh;
+  FakeWorkbook workbook;
   Services services() {
     Services s;
     s.modal = &modal; s.messageBox = &messageBox; s.fileDialog = &fileDialog;
     s.clipboard = &clipboard; s.printer = &printer; s.shell = &shell;
     s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
+    s.refresh = &refresh; s.workbook = &workbook;
     return s;
   }
 };

@@ -83,6 +83,27 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual Date today() = 0;
+  // Today's date as the desktop writes it in its short form (code page 1250).
+  virtual std::string todayShort() = 0;
+};
+
+// Lets the screen catch up during one long handler: the front-end brings
+// every window up to date with the models and paints what changed (the
+// progress bar, the pointer) without taking the user's input.
+class Refresh {
+ public:
+  virtual ~Refresh() = default;
+  virtual void now() = 0;
+};
+
+// The server of the object containers: opens a container's document in the
+// desktop's program (false when it cannot) and from then on reports through
+// the container's raiseUpdated what became of it: Changed at the opening and
+// at each change it learns of, Saved, Closed, Renamed.
+class Workbook {
+ public:
+  virtual ~Workbook() = default;
+  virtual bool open(OleObject& container) = 0;
 };
 
 // Everything the system's code asks of the platform.
@@ -96,6 +117,8 @@ struct Services {
   Pointer* pointer = nullptr;
   ProgramEnd* programEnd = nullptr;
   Clock* clock = nullptr;
+  Refresh* refresh = nullptr;
+  Workbook* workbook = nullptr;
 };
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <map>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPainter>
@@ -220,12 +224,64 @@ class Zegar : public platform::Clock {
     const QDate d = QDate::currentDate();
     return {d.year(), d.month(), d.day()};
   }
+  std::string todayShort() override { return cp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)); }
+};
+
+// The screen catches up: the widgets take the models' state and paint it;
+// the user's input waits for the handler's end.
+class Odswiezanie : public platform::Refresh {
+ public:
+  explicit Odswiezanie(Interfejs& ui) : ui_(ui) {}
+  void now() override {
+    if (ui_.zakonczony()) return;
+    ui_.odswiez();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+ private:
+  Interfejs& ui_;
+};
+
+// The container's document is a file beside the program. Each opening works
+// on a copy in a folder of this run, so the stored document stays as it is;
+// every save of the copy is the container's Saved.
+class Skoroszyt : public platform::Workbook {
+ public:
+  explicit Skoroszyt(Interfejs& ui) : ui_(ui) {
+    QObject::connect(&straz_, &QFileSystemWatcher::fileChanged, [this](const QString& plik) {
+      auto it = kontenery_.find(plik);
+      if (it == kontenery_.end()) return;
+      platform::OleObject* c = it->second;
+      // A program that saves by renaming a new file into place ends the watch.
+      if (QFileInfo::exists(plik) && !straz_.files().contains(plik)) straz_.addPath(plik);
+      ui_.zdarzenie([c] { c->raiseUpdated(platform::ole::Saved); });
+    });
+  }
+  bool open(platform::OleObject& c) override {
+    const QString zrodlo = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(c.document()));
+    if (c.document().empty() || !QFileInfo(zrodlo).isFile() || !folder_.isValid()) return false;
+    const QString kopia = folder_.filePath(QString::number(++numer_) + "-" + QFileInfo(zrodlo).fileName());
+    if (!QFile::copy(zrodlo, kopia)) return false;
+    QFile::setPermissions(kopia, QFile::permissions(kopia) | QFileDevice::WriteOwner);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(kopia))) return false;
+    kontenery_[kopia] = &c;
+    straz_.addPath(kopia);
+    c.raiseUpdated(platform::ole::Changed);
+    return true;
+  }
+
+ private:
+  Interfejs& ui_;
+  QTemporaryDir folder_;
+  QFileSystemWatcher straz_;
+  std::map<QString, platform::OleObject*> kontenery_;
+  int numer_ = 0;
 };
 
 }  // namespace
 
 struct Uslugi::Wnetrze {
-  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna) {}
+  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna), odswiezanie(ui), skoroszyt(ui) {}
   Modalne modalne;
   Komunikaty komunikaty;
   Pliki pliki;
@@ -235,9 +291,11 @@ struct Uslugi::Wnetrze {
   Wskaznik wskaznik;
   Koniec koniec;
   Zegar zegar;
+  Odswiezanie odswiezanie;
+  Skoroszyt skoroszyt;
 };
 
-Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) {}
+Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) { ui.ustawUslugi(uslugi()); }
 Uslugi::~Uslugi() = default;
 
 platform::Services Uslugi::uslugi() {
@@ -251,6 +309,8 @@ platform::Services Uslugi::uslugi() {
   s.pointer = &w_->wskaznik;
   s.programEnd = &w_->koniec;
   s.clock = &w_->zegar;
+  s.refresh = &w_->odswiezanie;
+  s.workbook = &w_->skoroszyt;
   return s;
 }
 

@@ -12,14 +12,7 @@ namespace shell {
 
 using platform::step;
 
-void Main(Aplikacja& a) {
-  PLANY& o = a.okno;
-  if (!o.loaded()) {
-    o.setLoaded(true);
-    if (o.Load) o.Load();
-  }
-  o.show();
-}
+void Main(Aplikacja& a) { a.okno.show(); }
 
 void wczytajOkno(Aplikacja& a) {
   PLANY& o = a.okno;
