@@ -135,7 +135,7 @@ int wydrukDoPliku(shell::Aplikacja& a) {
     else
       kod = plik.commit(a.widok.tekstWydruku + "\r\n");
     if (kod == 0) {
-      a.okno.Panel3d5.setCaption(platform::cp1250("Zakończyłem wydruk."));
+      a.okno.Panel3D5text.setCaption(platform::cp1250("Zakończyłem wydruk."));
       if (a.okno.export_exel.value() == 1) {
         a.okno.export_do_exela.setEnabled(true);
         a.okno.exel.setVisible(true);

@@ -378,6 +378,41 @@ class WiazaniePrzycisku : public Wiazanie {
   platform::Button& m_;
 };
 
+// Object container: the embedded workbook as a small sheet; a double click
+// opens it through the workbook service.
+class Arkusz : public QFrame {
+ public:
+  explicit Arkusz(QWidget* rodzic) : QFrame(rodzic) { setFrameStyle(QFrame::Box | QFrame::Plain); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    const QRect r = contentsRect();
+    p.fillRect(r, Qt::white);
+    p.setPen(QColor(192, 192, 192));
+    for (int x = r.left() + 24; x < r.right(); x += 48) p.drawLine(x, r.top(), x, r.bottom());
+    for (int y = r.top() + 12; y < r.bottom(); y += 12) p.drawLine(r.left(), y, r.right(), y);
+  }
+};
+
+class WiazanieObiektu : public Wiazanie {
+ public:
+  WiazanieObiektu(Interfejs& u, platform::OleObject& m, Arkusz* w) : Wiazanie(u, m, w), a_(w), m_(m) {}
+  void odswiezWlasne() override { a_->update(); }
+
+ protected:
+  void dwuklik(int b, int s, double x, double y) override {
+    platform::Workbook* serwer = ui.uslugi().workbook;
+    if (serwer) ui.zdarzenie([&] { m_.userActivate(*serwer, b, s, x, y); });
+    else Wiazanie::dwuklik(b, s, x, y);
+  }
+
+ private:
+  Arkusz* a_;
+  platform::OleObject& m_;
+};
+
 // Check and option boxes change only through the model.
 class PoleWyboru : public QCheckBox {
  public:
@@ -698,6 +733,8 @@ void zbudujDzieci(Interfejs& ui, platform::Container& kontener, QWidget* rodzic)
       ui.dodaj(std::make_unique<WiazanieListy>(ui, *l, new QListWidget(rodzic)));
     } else if (auto* e = dynamic_cast<platform::Label*>(c)) {
       ui.dodaj(std::make_unique<WiazanieEtykiety>(ui, *e, new QLabel(rodzic)));
+    } else if (auto* ob = dynamic_cast<platform::OleObject*>(c)) {
+      ui.dodaj(std::make_unique<WiazanieObiektu>(ui, *ob, new Arkusz(rodzic)));
     } else if (auto* p = dynamic_cast<platform::Picture*>(c)) {
       ui.dodaj(std::make_unique<WiazanieObrazu>(ui, *p, new QLabel(rodzic)));
     } else if (auto* f = dynamic_cast<platform::Container*>(c)) {

@@ -131,6 +131,15 @@ PLANY::PLANY() : platform::Form("PLANY") {
   Panel3d5.setForeColor(kGranat);
   Panel3d5.setVisible(false);
   add(Panel3d5);
+  Panel3D5text.move(60, 60, 3360, 225);
+  Panel3D5text.setAlignment(2);
+  Panel3D5text.setBackColor(kJasny);
+  Panel3D5text.setForeColor(kGranat);
+  Panel3d5.add(Panel3D5text);
+  Label3.move(80, 60, 10, 225);
+  Label3.setBackColor(kGranat);
+  Label3.setVisible(false);
+  Panel3d5.add(Label3);
 
   // Bottom button row.
   przycisk(Command1, "", 825);

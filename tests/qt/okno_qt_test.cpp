@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../support/katalog_tymczasowy.h"
 #include "platform/cp1250.h"
@@ -89,6 +92,79 @@ TEST_F(Program, MovingAndResizingTheWindowReachesTheModel) {
   // And a move by the model moves the window.
   ui.zdarzenie([&] { a.okno.setLeft(3000); });
   EXPECT_EQ(okno->frameGeometry().left(), qtfront::piksele(3000));
+}
+
+TEST_F(Program, ADoubleClickOnAGridGivesOneClick) {
+  platform::Grid& g = a.okno.tabelaprzed;
+  a.okno.PanelPrzed.setVisible(true);
+  std::vector<std::string> e;
+  g.MouseDown = [&](int, int, double, double) { e.push_back("MouseDown"); };
+  g.MouseUp = [&](int, int, double, double) { e.push_back("MouseUp"); };
+  g.Click = [&] { e.push_back("Click"); };
+  g.DblClick = [&] { e.push_back("DblClick"); };
+  ui.odswiez();
+  auto* s = dynamic_cast<qtfront::Siatka*>(ui.widget(g));
+  ASSERT_NE(s, nullptr);
+  QApplication::processEvents();
+  const QPointF p(qtfront::piksele(2500) + 5, qtfront::piksele(240) * 2 + 5);
+  const QPointF gl = s->viewport()->mapToGlobal(p);
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                         QEvent::MouseButtonRelease}) {
+    QMouseEvent m(t, p, gl, Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(s->viewport(), &m);
+  }
+  EXPECT_EQ(e, (std::vector<std::string>{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}));
+  EXPECT_EQ(g.row(), 2);
+}
+
+TEST_F(Program, DayOptionsStandOnTheToolbarsColour) {
+  QWidget* w = ui.widget(a.okno.Option3d(1));
+  ASSERT_NE(w, nullptr);
+  const QImage obraz = w->grab().toImage();
+  ASSERT_FALSE(obraz.isNull());
+  // The corners lie outside the indicator and the caption.
+  for (QPoint p : {QPoint(0, 0), QPoint(obraz.width() - 1, 0), QPoint(obraz.width() - 1, obraz.height() - 1)})
+    EXPECT_EQ(obraz.pixelColor(p), QColor(255, 192, 128)) << p.x() << "," << p.y();
+}
+
+TEST_F(Program, AModalWindowHasItsOwnMenuBarAndResize) {
+  platform::Form f("godziny");
+  f.setVisible(false);
+  f.setCaption("rozliczenie nadgodzin");
+  f.move(0, 0, 6000, 3000);
+  f.setScaleSize(5900, 2500);
+  f.setBorderStyle(3);
+  platform::MenuItem legenda("legenda", "&Legenda");
+  f.menuBar().push_back(&legenda);
+  platform::Label etykieta("Label1");
+  etykieta.move(100, 100, 2000, 300);
+  f.add(etykieta);
+  int rozmiary = 0, wybrane = 0;
+  f.Resize = [&] {
+    ++rozmiary;
+    etykieta.setWidth(f.scaleWidth() - 400);
+  };
+  legenda.Click = [&] {
+    ++wybrane;
+    f.hide();
+  };
+  bool pasek = false;
+  int rozmiaryPrzedMenu = -1;
+  QTimer::singleShot(50, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_NE(d, nullptr);
+    auto* m = d->findChild<QMenuBar*>();
+    pasek = m != nullptr && !m->actions().isEmpty() && m->actions().front()->text() == "&Legenda";
+    rozmiaryPrzedMenu = rozmiary;
+    if (m && !m->actions().isEmpty()) m->actions().front()->trigger();
+  });
+  ui.zdarzenie([&] { ui.pokazModalnie(f, &a.okno); });
+  EXPECT_TRUE(pasek);
+  EXPECT_EQ(rozmiaryPrzedMenu, 1);
+  EXPECT_EQ(wybrane, 1);
+  EXPECT_EQ(etykieta.width(), f.scaleWidth() - 400);
+  EXPECT_FALSE(ui.widget(etykieta)->window()->isVisible());
 }
 
 TEST_F(Program, ButtonClickReachesTheModelAndTheEndStopsEverything) {
