@@ -455,15 +455,19 @@ class ListBox : public Control {
 };
 
 // Picture box: its back colour is painted (ruling lines are pictures), a
-// picture from the resources over it.
+// picture from the resources over it. An image control of the old platform
+// is transparent: only its picture shows, over what lies behind it.
 class Picture : public Control {
  public:
   using Control::Control;
   const std::string& picture() const { return picture_; }  // resource name
   void setPicture(std::string p) { set(picture_, std::move(p)); }
+  bool transparent() const { return transparent_; }
+  void setTransparent(bool t) { set(transparent_, t); }
 
  private:
   std::string picture_;
+  bool transparent_ = false;
 };
 
 // Object container holding an embedded document (the workbook). A double

@@ -323,7 +323,8 @@ class WiazanieObrazu : public Wiazanie {
     w->setScaledContents(true);
   }
   void odswiezWlasne() override {
-    kolory(l_, m_, QPalette::Window, QPalette::WindowText);
+    if (m_.transparent()) l_->setAutoFillBackground(false);
+    else kolory(l_, m_, QPalette::Window, QPalette::WindowText);
     l_->setPixmap(obrazek(m_.picture()));
   }
 

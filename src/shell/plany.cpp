@@ -35,6 +35,7 @@ PLANY::PLANY() : platform::Form("PLANY") {
 
   // Title picture: below everything else.
   Image1.setPicture("tytul");
+  Image1.setTransparent(true);
   Image1.setWidth(4980);
   Image1.setHeight(5535);
   Image1.setVisible(false);

@@ -140,6 +140,11 @@ TEST_F(Program, AModalWindowHasItsOwnMenuBarAndResize) {
   platform::Label etykieta("Label1");
   etykieta.move(100, 100, 2000, 300);
   f.add(etykieta);
+  platform::Picture linia("Picture2");  // a ruling line: its back colour painted
+  linia.move(100, 600, 3000, 30);
+  linia.setBackColor(platform::colour::Black);
+  f.add(linia);
+  QColor kolorLinii;
   int rozmiary = 0, wybrane = 0;
   f.Resize = [&] {
     ++rozmiary;
@@ -157,11 +162,14 @@ TEST_F(Program, AModalWindowHasItsOwnMenuBarAndResize) {
     auto* m = d->findChild<QMenuBar*>();
     pasek = m != nullptr && !m->actions().isEmpty() && m->actions().front()->text() == "&Legenda";
     rozmiaryPrzedMenu = rozmiary;
+    const QImage l = ui.widget(linia)->grab().toImage();
+    kolorLinii = l.pixelColor(l.width() / 2, l.height() / 2);
     if (m && !m->actions().isEmpty()) m->actions().front()->trigger();
   });
   ui.zdarzenie([&] { ui.pokazModalnie(f, &a.okno); });
   EXPECT_TRUE(pasek);
   EXPECT_EQ(rozmiaryPrzedMenu, 1);
+  EXPECT_EQ(kolorLinii, QColor(0, 0, 0));
   EXPECT_EQ(wybrane, 1);
   EXPECT_EQ(etykieta.width(), f.scaleWidth() - 400);
   EXPECT_FALSE(ui.widget(etykieta)->window()->isVisible());
