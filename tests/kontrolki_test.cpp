@@ -10,7 +10,7 @@
 
 #include "platform/controls.h"
 #include "platform/cp1250.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "platform/grid.h"
 
 namespace {

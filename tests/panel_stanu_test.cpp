@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/okno_glowne.h"
+#include "app/okno_glowne.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
 
@@ -14,7 +14,7 @@ TEST(StatusPanel, HoldsTheStatusLineAndTheProgressBarAtEveryWindowSize) {
   KatalogTymczasowy k;
   AplikacjaTestowa t;
   t.a.widok.folderProgramu = k.sciezka.string();
-  shell::Main(t.a);
+  app::Main(t.a);
   shell::PLANY& o = t.a.okno;
   ASSERT_EQ(o.Panel3D5text.parent(), &o.Panel3d5);
   ASSERT_EQ(o.Label3.parent(), &o.Panel3d5);

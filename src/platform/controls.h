@@ -10,6 +10,7 @@
 // itself (a check box toggles, a text box takes the character, a grid moves
 // its current cell). The front-end only translates input into these calls.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,12 +24,23 @@ namespace platform {
 
 using Colour = uint32_t;
 
+// Attaches a handler to an event slot. A slot takes one handler: attaching
+// to a slot that is already taken is a programming error, which the debug
+// build stops on.
+template <class Sygnatura, class Handler>
+void podlacz(std::function<Sygnatura>& slot, Handler&& handler) {
+  assert(!slot && "event slot already taken");
+  slot = std::forward<Handler>(handler);
+}
+
 namespace colour {
 constexpr Colour WindowBackground = 0x80000005;  // system window colour
 constexpr Colour WindowText = 0x80000008;
 constexpr Colour ButtonFace = 0x8000000F;
 constexpr Colour ButtonText = 0x80000012;
 constexpr Colour Highlight = 0x8000000D;
+constexpr Colour HighlightText = 0x80000014;
+constexpr Colour Silver = 0x00C0C0C0;  // the grid lines
 constexpr Colour White = 0x00FFFFFF;
 constexpr Colour Black = 0x00000000;
 }  // namespace colour

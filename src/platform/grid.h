@@ -167,8 +167,8 @@ class Grid : public Control {
   int fillStyle_ = 0;
   int topRow_ = 1, leftCol_ = 1, mouseRow_ = 0, mouseCol_ = 0;
   Colour backFixed_ = colour::ButtonFace, foreFixed_ = colour::ButtonText;
-  Colour backSel_ = colour::Highlight, foreSel_ = 0x80000014;
-  Colour gridColor_ = 0x00C0C0C0;
+  Colour backSel_ = colour::Highlight, foreSel_ = colour::HighlightText;
+  Colour gridColor_ = colour::Silver;
   bool redraw_ = true;
   int highLight_ = 1;
   bool allowBigSelection_ = true;

@@ -1,5 +1,6 @@
 // The services of the old platform, as interfaces. The Qt front-end
-// implements them over Qt; tests use the scripted stand-ins of fakes.h.
+// implements them over Qt; tests use the scripted stand-ins of
+// tests/support/fakes.h.
 #pragma once
 #include <string>
 
@@ -58,6 +59,15 @@ class ShellOpen {
   virtual bool open(const std::string& path) = 0;
 };
 
+// The process's current folder (the old ChDrive and ChDir): files named
+// without a folder, like the help file, are looked for there. change returns
+// false when the folder cannot be entered; the current folder then stays.
+class CurrentFolder {
+ public:
+  virtual ~CurrentFolder() = default;
+  virtual bool change(const std::string& path) = 0;
+};
+
 // The program-wide mouse pointer (hourglass while busy).
 class Pointer {
  public:
@@ -114,6 +124,7 @@ struct Services {
   Clipboard* clipboard = nullptr;
   Printer* printer = nullptr;
   ShellOpen* shell = nullptr;
+  CurrentFolder* currentFolder = nullptr;
   Pointer* pointer = nullptr;
   ProgramEnd* programEnd = nullptr;
   Clock* clock = nullptr;

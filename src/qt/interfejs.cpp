@@ -748,7 +748,7 @@ void zbudujDzieci(Interfejs& ui, platform::Container& kontener, QWidget* rodzic)
 
 // ---------------------------------------------------------------- front-end
 
-Interfejs::Interfejs() = default;
+Interfejs::Interfejs(std::function<void()> koniecProgramu) : koniecProgramu_(std::move(koniecProgramu)) {}
 
 Interfejs::~Interfejs() {
   // No event reaches the models while the windows (and with them the
@@ -822,7 +822,7 @@ void Interfejs::zakoncz() {
   zakonczony_ = true;
   for (auto& o : okna_)
     if (o->modalne && o->okno()->isVisible()) static_cast<QDialog*>(o->okno())->done(0);
-  QCoreApplication::exit(0);
+  if (koniecProgramu_) koniecProgramu_();
 }
 
 QWidget* Interfejs::widget(const Control& c) const {

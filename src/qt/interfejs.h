@@ -57,7 +57,9 @@ struct Menu {
 
 class Interfejs {
  public:
-  Interfejs();
+  // koniecProgramu leaves the program's message loop once the program has
+  // ended (main passes the application's quit; tests keep theirs running).
+  explicit Interfejs(std::function<void()> koniecProgramu);
   ~Interfejs();
   Interfejs(const Interfejs&) = delete;
   Interfejs& operator=(const Interfejs&) = delete;
@@ -94,6 +96,7 @@ class Interfejs {
   std::vector<std::unique_ptr<OknoFormy>> okna_;
   std::map<const platform::Control*, Wiazanie*> wgModelu_;
   platform::Services uslugi_;
+  std::function<void()> koniecProgramu_;
   bool zakonczony_ = false;
   int odswiezanie_ = 0;
   int glebokosc_ = 0;

@@ -185,8 +185,15 @@ class Otwieranie : public platform::ShellOpen {
   }
 };
 
+class BiezacyFolder : public platform::CurrentFolder {
+ public:
+  bool change(const std::string& path) override { return QDir::setCurrent(QString::fromStdString(path)); }
+};
+
 class Wskaznik : public platform::Pointer {
  public:
+  // The pointer goes back to normal with the services that set it.
+  ~Wskaznik() override { set(platform::pointer::Default); }
   void set(int s) override {
     while (aktywny_ > 0) {
       QApplication::restoreOverrideCursor();
@@ -288,6 +295,7 @@ struct Uslugi::Wnetrze {
   Schowek schowek;
   Drukarka drukarka;
   Otwieranie otwieranie;
+  BiezacyFolder biezacyFolder;
   Wskaznik wskaznik;
   Koniec koniec;
   Zegar zegar;
@@ -306,6 +314,7 @@ platform::Services Uslugi::uslugi() {
   s.clipboard = &w_->schowek;
   s.printer = &w_->drukarka;
   s.shell = &w_->otwieranie;
+  s.currentFolder = &w_->biezacyFolder;
   s.pointer = &w_->wskaznik;
   s.programEnd = &w_->koniec;
   s.clock = &w_->zegar;

@@ -14,7 +14,7 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
-#include "shell/aplikacja.h"
+#include "shell/powloka.h"
 #include "shell/sloty.h"
 
 namespace shell {
@@ -135,7 +135,7 @@ void zapiszPlik(const std::string& sciezkaPliku, const Bajty& b) {
 // One writer: reads the file, changes its own bytes, writes it back. A writer
 // that fails leaves the file as it was and reports nothing.
 template <class F>
-void zmienPlik(const Aplikacja& a, F&& zmiana) {
+void zmienPlik(const Powloka& a, F&& zmiana) {
   platform::step([&] {
     const std::string p = plikUstawien(a);
     Bajty b = wczytajPlik(p);
@@ -181,7 +181,7 @@ void ksztaltTabeli(Grid& t) {
 // The subject area from the rows of tabelaprzed that hold anything, in table
 // order and without gaps; a text longer than its 30-byte cell is cut to 30.
 // Every non-empty text also becomes the entry of its row in nazwyPrzedmiotow.
-Bajty komorkiPrzedmiotow(Aplikacja& a) {
+Bajty komorkiPrzedmiotow(Powloka& a) {
   Grid& t = a.okno.tabelaprzed;
   ksztaltTabeli(t);
   auto& tabela = a.ust.nazwyPrzedmiotow;
@@ -205,7 +205,7 @@ void piszPrzedmioty(const Bajty& obszar, Bajty& b) {
   b += obszar;
 }
 
-void czytajPlikUstawien(Aplikacja& a, const Bajty& b) {
+void czytajPlikUstawien(Powloka& a, const Bajty& b) {
   Ustawienia& u = a.ust;
   if (auto v = czytajZnacznik(b, kKolorTla)) u.kolorTla = static_cast<platform::Colour>(*v);
   if (auto v = czytaj16(b, kWymiar)) u.wymiarDomyslny = *v;
@@ -257,7 +257,7 @@ bool folderDoZapisu(const std::string& folder) {
 
 }  // namespace
 
-std::string plikUstawien(const Aplikacja& a) {
+std::string plikUstawien(const Powloka& a) {
   const std::string wlasny = a.widok.sciezka + "/param.dat";
   if (folderDoZapisu(a.widok.sciezka)) return wlasny;
   std::string dane;
@@ -271,7 +271,7 @@ std::string plikUstawien(const Aplikacja& a) {
   return dane + "/dorvask/param.dat";
 }
 
-void wczytajUstawienia(Aplikacja& a) {
+void wczytajUstawienia(Powloka& a) {
   platform::step([&] {
     const std::string p = plikUstawien(a);
     std::error_code ec;
@@ -286,7 +286,7 @@ void wczytajUstawienia(Aplikacja& a) {
   if (a.ust.wymiarDomyslny == 0) a.ust.wymiarDomyslny = 18;
 }
 
-void utworzUstawienia(Aplikacja& a) {
+void utworzUstawienia(Powloka& a) {
   platform::step([&] {
     Grid& t = a.okno.tabelaprzed;
     ksztaltTabeli(t);
@@ -315,26 +315,26 @@ void utworzUstawienia(Aplikacja& a) {
   });
 }
 
-void zapiszGeometrie(Aplikacja& a) {
+void zapiszGeometrie(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) { piszGeometrie(geometriaOkna(a.okno), b); });
 }
 
-void zapiszParametryWydruku(Aplikacja& a) {
+void zapiszParametryWydruku(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) { piszKoloryIKolumny(a.ust, b); });
 }
 
-void zapiszKolory(Aplikacja& a) {
+void zapiszKolory(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) { piszKoloryIKolumny(a.ust, b); });
 }
 
-void zapiszWymiarDomyslny(Aplikacja& a) {
+void zapiszWymiarDomyslny(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) {
     if (!miesci16(a.ust.wymiarDomyslny)) throw platform::RuntimeError(platform::err::Overflow, "weekly hours");
     pisz16(b, kWymiar, static_cast<int16_t>(a.ust.wymiarDomyslny));
   });
 }
 
-void zapiszPrzedmioty(Aplikacja& a) {
+void zapiszPrzedmioty(Powloka& a) {
   std::optional<Bajty> obszar;
   platform::step([&] { obszar = komorkiPrzedmiotow(a); });
   if (obszar) zmienPlik(a, [&](Bajty& b) { piszPrzedmioty(*obszar, b); });

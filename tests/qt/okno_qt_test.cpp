@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "../support/katalog_tymczasowy.h"
 #include "platform/cp1250.h"
 #include "qt/interfejs.h"
 #include "qt/konwersja.h"
 #include "qt/okna.h"
 #include "qt/siatka.h"
 #include "qt/uslugi.h"
-#include "shell/aplikacja.h"
-#include "shell/okno_glowne.h"
+#include "app/aplikacja.h"
+#include "app/okno_glowne.h"
+#include "support/fakes.h"
+#include "support/katalog_tymczasowy.h"
 
 namespace {
 
@@ -32,19 +33,29 @@ QApplication& aplikacjaQt() {
   return *app;
 }
 
-// The program as main() builds it, on the offscreen platform.
+// The program as main() builds it, on the offscreen platform. Its end is
+// counted instead of quitting the application that every test shares, and
+// the process's current folder stays where it is.
 struct Program : ::testing::Test {
   KatalogTymczasowy k;  // the program's folder
   QApplication& qt = aplikacjaQt();
-  qtfront::Interfejs ui;
+  int zakonczenia = 0;
+  qtfront::Interfejs ui{[this] { ++zakonczenia; }};
   qtfront::Uslugi uslugi{ui};
-  shell::Aplikacja a{uslugi.uslugi()};
+  platform::FakeCurrentFolder folder;
+  app::Aplikacja a{uslugiTestu()};
   QWidget* okno = nullptr;
+
+  platform::Services uslugiTestu() {
+    platform::Services s = uslugi.uslugi();
+    s.currentFolder = &folder;
+    return s;
+  }
 
   void SetUp() override {
     uslugi.ustawGlowna(&a.okno);
     a.widok.folderProgramu = k.sciezka.string();
-    ui.zdarzenie([&] { shell::Main(a); });
+    ui.zdarzenie([&] { app::Main(a); });
     okno = ui.okno(a.okno, false).okno();
     QApplication::processEvents();
   }
@@ -194,6 +205,7 @@ TEST_F(Program, ButtonClickReachesTheModelAndTheEndStopsEverything) {
   a.okno.pic(4).Click = [&] { a.koniec(); };
   k->click();
   EXPECT_TRUE(ui.zakonczony());
+  EXPECT_EQ(zakonczenia, 1);
 }
 
 TEST_F(Program, MessageDialogClosesOnlyThroughItsButtons) {
@@ -241,6 +253,7 @@ TEST_F(Program, ClosingTheFrameWritesTheGeometryAsksNothingAndEnds) {
   okno->close();
   EXPECT_FALSE(zapytano);
   EXPECT_TRUE(ui.zakonczony());
+  EXPECT_EQ(zakonczenia, 1);
   EXPECT_FALSE(okno->isVisible());
   const std::string b = KatalogTymczasowy::czytaj(k / "param.dat");
   ASSERT_EQ(b.size(), 1160u);

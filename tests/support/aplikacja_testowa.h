@@ -4,14 +4,14 @@
 #include <string>
 
 #include "platform/cp1250.h"
-#include "platform/fakes.h"
-#include "shell/aplikacja.h"
-#include "shell/dialog_skryptowy.h"
+#include "app/aplikacja.h"
+#include "support/dialog_skryptowy.h"
+#include "support/fakes.h"
 
 struct AplikacjaTestowa {
   platform::FakeServices fs;
   shell::DialogSkryptowy dialog;
-  shell::Aplikacja a{uslugi()};
+  app::Aplikacja a{uslugi()};
 
   platform::Services uslugi() {
     platform::Services s = fs.services();

@@ -86,6 +86,19 @@ class FakeShell : public ShellOpen {
   bool result = false;
 };
 
+// Records the folders asked for; the process's own folder never changes.
+class FakeCurrentFolder : public CurrentFolder {
+ public:
+  bool change(const std::string& p) override {
+    asked.push_back(p);
+    if (result) current = p;
+    return result;
+  }
+  std::vector<std::string> asked;
+  std::string current;
+  bool result = true;
+};
+
 class FakePointer : public Pointer {
  public:
   void set(int s) override { shape = s; history.push_back(s); }
@@ -147,6 +160,7 @@ struct FakeServices {
   FakeClipboard clipboard;
   FakePrinter printer;
   FakeShell shell;
+  FakeCurrentFolder currentFolder;
   FakePointer pointer;
   FakeProgramEnd programEnd;
   FakeClock clock;
@@ -156,7 +170,7 @@ struct FakeServices {
     Services s;
     s.modal = &modal; s.messageBox = &messageBox; s.fileDialog = &fileDialog;
     s.clipboard = &clipboard; s.printer = &printer; s.shell = &shell;
-    s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
+    s.currentFolder = &currentFolder; s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
     s.refresh = &refresh; s.workbook = &workbook;
     return s;
   }

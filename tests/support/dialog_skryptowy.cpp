@@ -1,4 +1,4 @@
-#include "shell/dialog_skryptowy.h"
+#include "support/dialog_skryptowy.h"
 
 #include "platform/cp1250.h"
 #include "shell/informa.h"
