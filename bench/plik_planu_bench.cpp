@@ -10,7 +10,7 @@
 #include "files_output/plik_planu_kodek.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ namespace {
 void BM_WczytajDuzaSzkole(benchmark::State& state) {
   const std::string b = files_output::zakodujPlan(duzyPlan());
   for (auto _ : state) {
-    shell::Aplikacja a{platform::Services{}};
+    app::Aplikacja a{platform::Services{}};
     files_output::przejmijPlan(a, files_output::zdekodujPlan(b));
     benchmark::DoNotOptimize(a.okno.klasy.listCount());
   }
@@ -163,7 +163,7 @@ void BM_WczytajSekcje1Megabajt(benchmark::State& state) {
   while (rekordy.size() < (1u << 20)) rekordy += rekord;
   b.replace(0, koniec, rekordy);
   for (auto _ : state) {
-    shell::Aplikacja a{platform::Services{}};
+    app::Aplikacja a{platform::Services{}};
     try {
       files_output::przejmijPlan(a, files_output::zdekodujPlan(b));
     } catch (const platform::RuntimeError&) {
@@ -187,7 +187,7 @@ void BM_WypelnijListeKlas(benchmark::State& state) {
     z.rekordyKlas += r;
   }
   for (auto _ : state) {
-    shell::Aplikacja a{platform::Services{}};
+    app::Aplikacja a{platform::Services{}};
     ZawartoscPlanu kopia = z;
     files_output::przejmijPlan(a, std::move(kopia));
     benchmark::DoNotOptimize(a.okno.klasy.listCount());

@@ -9,7 +9,7 @@ using school_data::zmienLiczbeLekcji;
 
 struct Klasy : ::testing::Test {
   AplikacjaTestowa t;
-  shell::Aplikacja& a = t.a;
+  app::Aplikacja& a = t.a;
   void SetUp() override { a.szk.liczbaLekcji = 12; }
 };
 
@@ -51,7 +51,7 @@ TEST_F(Klasy, AddingWithLessonDataInsertsPoolRecordsAndZeroRows) {
   };
   for (const auto& p : przypadki) {
     AplikacjaTestowa u;
-    shell::Aplikacja& b = u.a;
+    app::Aplikacja& b = u.a;
     b.szk = a.szk;
     b.plan.pulaKlas = a.plan.pulaKlas;
     for (const auto& it : a.okno.klasy.items()) b.okno.klasy.addItem(it);

@@ -127,7 +127,7 @@ TEST_F(Komendy, PrintoutToAFile) {
   t.a.okno.export_do_exela.setEnabled(false);
   EXPECT_EQ(operacjaPliku(t.a, files_output::kWydrukDoPliku), 0);
   EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.txt"), cp("Plan klas\r\nśroda\r\n"));
-  EXPECT_EQ(t.a.okno.Panel3d5.caption(), cp("Zakończyłem wydruk."));
+  EXPECT_EQ(t.a.okno.Panel3D5text.caption(), cp("Zakończyłem wydruk."));
   EXPECT_TRUE(t.a.okno.export_do_exela.enabled());
   EXPECT_TRUE(t.a.okno.exel.visible());
   EXPECT_TRUE(t.a.okno.uwaga.visible());
@@ -152,7 +152,7 @@ TEST_F(Komendy, ACancelledPrintoutDialogWritesNothing) {
   EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "plan.txt"));
   EXPECT_TRUE(std::filesystem::is_empty(k.sciezka));
   EXPECT_TRUE(t.dialog.pokazane.empty());
-  EXPECT_EQ(t.a.okno.Panel3d5.caption(), "");
+  EXPECT_EQ(t.a.okno.Panel3D5text.caption(), "");
 }
 
 TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
@@ -172,7 +172,7 @@ TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
     ASSERT_FALSE(u.dialog.teksty().empty()) << c.nazwa;
     EXPECT_TRUE(u.dialog.teksty()[0].starts_with("Pliku nie można zapisać.")) << c.nazwa;
     EXPECT_EQ(ile(u.dialog.teksty(), kBladZapisu), c.komunikat ? 1 : 0) << c.nazwa;
-    EXPECT_NE(u.a.okno.Panel3d5.caption(), cp("Zakończyłem wydruk.")) << c.nazwa;
+    EXPECT_NE(u.a.okno.Panel3D5text.caption(), cp("Zakończyłem wydruk.")) << c.nazwa;
   }
   EXPECT_TRUE(std::filesystem::is_directory(k / "folder"));
 

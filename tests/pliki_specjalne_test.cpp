@@ -15,7 +15,7 @@
 #include <string>
 
 #include "files_output/komendy_plikow.h"
-#include "shell/okno_glowne.h"
+#include "app/okno_glowne.h"
 #include "shell/ustawienia.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
@@ -99,13 +99,13 @@ TEST(PlikiSpecjalne, TheSettingsFileIsReadAndWrittenOnlyWhenRegular) {
     const size_t pliki = ilePlikow(k);
     AplikacjaTestowa t;
     t.a.widok.folderProgramu = k.sciezka.string();
-    shell::Main(t.a);
+    app::Main(t.a);
     // The defaults stay and the subject table is empty.
     EXPECT_EQ(t.a.ust.jezyk, 0);
     EXPECT_EQ(t.a.ust.kolumnyWydruku, 22);
     EXPECT_EQ(t.a.okno.tabelaprzed.textMatrix(1, 0), "");
     // Every writer leaves it as it is.
-    shell::zamknijOkno(t.a);
+    app::zamknijOkno(t.a);
     shell::zapiszPrzedmioty(t.a);
     EXPECT_EQ(std::make_pair(rodzaj(p), cel(p)), przed);
     EXPECT_EQ(ilePlikow(k), pliki);

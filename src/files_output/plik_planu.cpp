@@ -8,9 +8,10 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
+#include "school_data/dni_tygodnia.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/model.h"
 
@@ -39,32 +40,15 @@ void krok(std::optional<RuntimeError>& blad, F&& f) {
   if (kod != 0 && !blad) blad = RuntimeError(kod, co);
 }
 
-// The caption of school day d: the d-th entry of dniNauki without its
-// leading day number.
-std::string nazwaDnia(const std::string& dniNauki, int d) {
-  size_t poczatek = 0;
-  for (int i = 1; i < d; ++i) {
-    const size_t g = dniNauki.find('*', poczatek);
-    if (g == std::string::npos) return {};
-    poczatek = g + 1;
-  }
-  size_t koniec = dniNauki.find('*', poczatek);
-  if (koniec == std::string::npos) koniec = dniNauki.size();
-  std::string wpis = dniNauki.substr(poczatek, koniec - poczatek);
-  size_t i = 0;
-  while (i < wpis.size() && wpis[i] >= '0' && wpis[i] <= '9') ++i;
-  return wpis.substr(i);
-}
-
 }  // namespace
 
-void bladZapisu(shell::Aplikacja& a) {
+void bladZapisu(app::Aplikacja& a) {
   a.zapytaj(platform::cp1250("Pliku nie można zapisać.\r\nBłędna nazwa pliku lub\r\n"
                              "brak takiego katalogu.Popraw"),
             0);
 }
 
-void zapiszPlan(shell::Aplikacja& a) {
+void zapiszPlan(app::Aplikacja& a) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
@@ -198,7 +182,7 @@ void zapiszPlan(shell::Aplikacja& a) {
   if (a.widok.wyjsciePoZapisie == -1) a.koniec();
 }
 
-void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
+void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
@@ -288,7 +272,7 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.dane.setEnabled(true);
 
   for (int d = 1; d <= D; ++d) {
-    const std::string nazwa = nazwaDnia(s.dniNauki, d);
+    const std::string nazwa = school_data::nazwaDnia(s.dniNauki, d);
     okno.dni(d).setCaption(nazwa);
     okno.Option3d(d).setCaption(nazwa.substr(0, 2));
   }
@@ -324,7 +308,7 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
   }
 }
 
-void odczytajPlan(shell::Aplikacja& a) {
+void odczytajPlan(app::Aplikacja& a) {
   a.szk.siatkaGodzinGotowa = 0;
   a.okno.text_sale.setVisible(false);
   a.plan.siatkaKlasGotowa[1] = 0;

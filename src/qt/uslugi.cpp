@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <map>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPainter>
@@ -228,8 +232,15 @@ class Otwieranie : public platform::ShellOpen {
   }
 };
 
+class BiezacyFolder : public platform::CurrentFolder {
+ public:
+  bool change(const std::string& path) override { return QDir::setCurrent(QString::fromStdString(path)); }
+};
+
 class Wskaznik : public platform::Pointer {
  public:
+  // The pointer goes back to normal with the services that set it.
+  ~Wskaznik() override { set(platform::pointer::Default); }
   void set(int s) override {
     while (aktywny_ > 0) {
       QApplication::restoreOverrideCursor();
@@ -267,25 +278,80 @@ class Zegar : public platform::Clock {
     const QDate d = QDate::currentDate();
     return {d.year(), d.month(), d.day()};
   }
+  std::string todayShort() override { return cp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)); }
+};
+
+// The screen catches up: the widgets take the models' state and paint it;
+// the user's input waits for the handler's end.
+class Odswiezanie : public platform::Refresh {
+ public:
+  explicit Odswiezanie(Interfejs& ui) : ui_(ui) {}
+  void now() override {
+    if (ui_.zakonczony()) return;
+    ui_.odswiez();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+ private:
+  Interfejs& ui_;
+};
+
+// The container's document is a file beside the program. Each opening works
+// on a copy in a folder of this run, so the stored document stays as it is;
+// every save of the copy is the container's Saved.
+class Skoroszyt : public platform::Workbook {
+ public:
+  explicit Skoroszyt(Interfejs& ui) : ui_(ui) {
+    QObject::connect(&straz_, &QFileSystemWatcher::fileChanged, [this](const QString& plik) {
+      auto it = kontenery_.find(plik);
+      if (it == kontenery_.end()) return;
+      platform::OleObject* c = it->second;
+      // A program that saves by renaming a new file into place ends the watch.
+      if (QFileInfo::exists(plik) && !straz_.files().contains(plik)) straz_.addPath(plik);
+      ui_.zdarzenie([c] { c->raiseUpdated(platform::ole::Saved); });
+    });
+  }
+  bool open(platform::OleObject& c) override {
+    const QString zrodlo = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(c.document()));
+    if (c.document().empty() || !QFileInfo(zrodlo).isFile() || !folder_.isValid()) return false;
+    const QString kopia = folder_.filePath(QString::number(++numer_) + "-" + QFileInfo(zrodlo).fileName());
+    if (!QFile::copy(zrodlo, kopia)) return false;
+    QFile::setPermissions(kopia, QFile::permissions(kopia) | QFileDevice::WriteOwner);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(kopia))) return false;
+    kontenery_[kopia] = &c;
+    straz_.addPath(kopia);
+    c.raiseUpdated(platform::ole::Changed);
+    return true;
+  }
+
+ private:
+  Interfejs& ui_;
+  QTemporaryDir folder_;
+  QFileSystemWatcher straz_;
+  std::map<QString, platform::OleObject*> kontenery_;
+  int numer_ = 0;
 };
 
 }  // namespace
 
 struct Uslugi::Wnetrze {
-  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna) {}
+  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna), odswiezanie(ui), skoroszyt(ui) {}
   Modalne modalne;
   Komunikaty komunikaty;
   Pliki pliki;
   Schowek schowek;
   Drukarka drukarka;
   Otwieranie otwieranie;
+  BiezacyFolder biezacyFolder;
   Wskaznik wskaznik;
   Koniec koniec;
   Zegar zegar;
   Ekran ekran;
+  Odswiezanie odswiezanie;
+  Skoroszyt skoroszyt;
 };
 
-Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) {}
+Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) { ui.ustawUslugi(uslugi()); }
 Uslugi::~Uslugi() = default;
 
 platform::Services Uslugi::uslugi() {
@@ -296,10 +362,13 @@ platform::Services Uslugi::uslugi() {
   s.clipboard = &w_->schowek;
   s.printer = &w_->drukarka;
   s.shell = &w_->otwieranie;
+  s.currentFolder = &w_->biezacyFolder;
   s.pointer = &w_->wskaznik;
   s.programEnd = &w_->koniec;
   s.clock = &w_->zegar;
   s.screen = &w_->ekran;
+  s.refresh = &w_->odswiezanie;
+  s.workbook = &w_->skoroszyt;
   return s;
 }
 

@@ -1,9 +1,16 @@
 // The main window PLANY: its controls under the names the program gives
-// them. The constructor sets the design values; the handlers live in the
-// subsystems' files and are wired by the application object.
+// them. Each panel with a file pair of its own is a base; the constructor
+// sets the design values of the rest and puts everything in its place. The
+// handlers live in the subsystems' files and are wired by the application
+// object.
 #pragma once
+#include <vector>
+
 #include "platform/controls.h"
+#include "platform/cp1250.h"
 #include "platform/grid.h"
+#include "shell/pasek_narzedzi.h"
+#include "shell/tytul.h"
 
 namespace shell {
 
@@ -15,26 +22,20 @@ using platform::Grid;
 using platform::Label;
 using platform::ListBox;
 using platform::MenuItem;
-using platform::OptionButton;
-using platform::Picture;
 using platform::TextBox;
 
-class PLANY : public platform::Form {
+class PLANY : public platform::Form, public Tytul, public PasekNarzedzi {
  public:
   PLANY();
 
-  // Title picture.
-  Picture Image1{"Image1"};
-
-  // Toolbar.
-  Frame Panel3D6{"Panel3D6"};
-  ControlArray<Button> pic{"pic", 2, 8};
-  Frame frame3d1{"frame3d1"};
-  ControlArray<OptionButton> Option3d{"Option3d", 1, 6};
-  std::vector<OptionButton*> grupaDni;  // the day options exclude one another
-  Label text_sale{"text_sale"};
-  CheckBox wydruk_plik{"wydruk_plik"};
-  CheckBox export_exel{"export_exel"};
+  // What the screens hide, in one place: the pop-up panels (first step of
+  // every toolbar press), the printouts' output boxes and the pool buttons
+  // (the load button), the information boxes, and every print and planning
+  // control (first step of the load).
+  std::vector<platform::Control*> paneleNarzedzi();
+  std::vector<platform::Control*> wyjsciaWydruku();
+  std::vector<platform::Control*> polaInformacji();
+  std::vector<platform::Control*> ekranyPlanu();
 
   // Information boxes and day grids.
   TextBox Text3{"Text3"};
@@ -43,8 +44,11 @@ class PLANY : public platform::Form {
   ControlArray<Grid> naucz{"naucz", 1, 6};
   Grid grid{"grid"};
 
-  // Status panel with the progress bar.
+  // Status panel: the status line and, over it, the progress bar of the
+  // automatic placement, which grows from the left.
   Frame Panel3d5{"Panel3d5"};
+  Label Panel3D5text{"Panel3D5text"};
+  Label Label3{"Label3"};
 
   // Bottom button row.
   Button Command1{"Command1"};
@@ -95,29 +99,32 @@ class PLANY : public platform::Form {
   MenuItem sep2{"sep2", "-"};
   MenuItem wydruklisty{"wydruklisty", "Wyd&ruk listy nauczycieli"};
   MenuItem druki{"druki", "D&rukarka"};
-  MenuItem drukowanie{"drukowanie", "&Wyb\xF3r drukarki"};
+  MenuItem drukowanie{"drukowanie", platform::cp1250("&Wybór drukarki")};
   MenuItem wydruki{"wydruki", "&Parametry wydruku"};
   MenuItem export_do_exela{"export_do_exela", "export-exel"};
   MenuItem sep3{"sep3", "-"};
-  MenuItem nazwyprzed{"nazwyprzed", "&Nazwy przedmiot\xF3w"};
+  MenuItem nazwyprzed{"nazwyprzed", platform::cp1250("&Nazwy przedmiotów")};
   MenuItem dane{"dane", "&Wprowadzanie danych"};
   MenuItem daneklas{"daneklas", "&Dane klas"};
   MenuItem sep4{"sep4", "-"};
   MenuItem danenaucz{"danenaucz", "D&ane nauczycieli"};
   MenuItem sep5{"sep5", "-"};
   MenuItem danelekcje{"danelekcje", "Da&ne lekcyjne"};
-  MenuItem ukladplan{"ukladplan", "&Uk\xB3" "adanie planu"};
-  MenuItem ukladrecz{"ukladrecz", "&R\xEA" "czne i automatyka"};
+  MenuItem ukladplan{"ukladplan", platform::cp1250("&Układanie planu")};
+  MenuItem ukladrecz{"ukladrecz", platform::cp1250("&Ręczne i automatyka")};
   MenuItem sep6{"sep6", "-"};
   MenuItem przedmioty{"przedmioty", "&Przedmioty"};
   MenuItem widok{"widok", "W&idok"};
-  MenuItem tlo{"tlo", "Kolor &t\xB3" "a"};
+  MenuItem tlo{"tlo", platform::cp1250("Kolor &tła")};
   MenuItem litery{"litery", "Kolor &liter"};
   MenuItem blokada{"blokada", "&Blokada (brak)"};
   MenuItem pomoc{"pomoc", "&Pomoc"};
-  MenuItem blokada_usun{"blokada_usun", "&Usuni\xEA" "cie blokady"};
+  MenuItem blokada_usun{"blokada_usun", platform::cp1250("&Usunięcie blokady")};
   MenuItem nadgodziny{"nadgodziny", "&Nadgodziny"};
-  MenuItem wyj{"wyj", "W&yj\x9C" "cie"};
+  MenuItem wyj{"wyj", platform::cp1250("W&yjście")};
 };
+
+// Hides every control of a list.
+void ukryj(const std::vector<platform::Control*>& lista);
 
 }  // namespace shell

@@ -14,7 +14,7 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
-#include "shell/aplikacja.h"
+#include "shell/powloka.h"
 #include "shell/sloty.h"
 #include "shell/ustawienia_kodek.h"
 
@@ -75,7 +75,7 @@ void zapiszPlik(const std::string& sciezkaPliku, const Bajty& b) {
 // One writer: reads the file, changes its own bytes, writes it back. A writer
 // that fails leaves the file as it was and reports nothing.
 template <class F>
-void zmienPlik(const Aplikacja& a, F&& zmiana) {
+void zmienPlik(const Powloka& a, F&& zmiana) {
   platform::step([&] {
     const std::string p = plikUstawien(a);
     Bajty b = wczytajPlik(p).value_or(Bajty());
@@ -103,7 +103,7 @@ void ksztaltTabeli(Grid& t) {
 // The rows of tabelaprzed that hold anything, in table order and without
 // gaps, their texts without outer blanks. Every non-empty text also becomes
 // the entry of its row in nazwyPrzedmiotow.
-param::Przedmioty wierszePrzedmiotow(Aplikacja& a) {
+param::Przedmioty wierszePrzedmiotow(Powloka& a) {
   Grid& t = a.okno.tabelaprzed;
   ksztaltTabeli(t);
   auto& tabela = a.ust.nazwyPrzedmiotow;
@@ -120,7 +120,7 @@ param::Przedmioty wierszePrzedmiotow(Aplikacja& a) {
   return wiersze;
 }
 
-void przejmijUstawienia(Aplikacja& a, param::Zawartosc&& z) {
+void przejmijUstawienia(Powloka& a, param::Zawartosc&& z) {
   Ustawienia& u = a.ust;
   if (z.kolorTla) u.kolorTla = *z.kolorTla;
   if (z.wymiarDomyslny) u.wymiarDomyslny = *z.wymiarDomyslny;
@@ -164,7 +164,7 @@ bool folderDoZapisu(const std::string& folder) {
 
 }  // namespace
 
-std::string plikUstawien(const Aplikacja& a) {
+std::string plikUstawien(const Powloka& a) {
   const std::string wlasny = a.widok.sciezka + "/param.dat";
   if (folderDoZapisu(a.widok.sciezka)) return wlasny;
   std::string dane;
@@ -178,7 +178,7 @@ std::string plikUstawien(const Aplikacja& a) {
   return dane + "/dorvask/param.dat";
 }
 
-void wczytajUstawienia(Aplikacja& a) {
+void wczytajUstawienia(Powloka& a) {
   platform::step([&] {
     // A file that is there but cannot be read (or is no regular file) leaves
     // the defaults and an empty subject table; it is not created anew.
@@ -191,7 +191,7 @@ void wczytajUstawienia(Aplikacja& a) {
   if (a.ust.wymiarDomyslny == 0) a.ust.wymiarDomyslny = 18;
 }
 
-void utworzUstawienia(Aplikacja& a) {
+void utworzUstawienia(Powloka& a) {
   platform::step([&] {
     Grid& t = a.okno.tabelaprzed;
     ksztaltTabeli(t);
@@ -220,23 +220,23 @@ void utworzUstawienia(Aplikacja& a) {
   });
 }
 
-void zapiszGeometrie(Aplikacja& a) {
+void zapiszGeometrie(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) { param::zakodujGeometrie(b, geometriaOkna(a.okno)); });
 }
 
-void zapiszParametryWydruku(Aplikacja& a) {
+void zapiszParametryWydruku(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) { param::zakodujKoloryIKolumny(b, koloryIKolumny(a.ust)); });
 }
 
-void zapiszKolory(Aplikacja& a) {
+void zapiszKolory(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) { param::zakodujKoloryIKolumny(b, koloryIKolumny(a.ust)); });
 }
 
-void zapiszWymiarDomyslny(Aplikacja& a) {
+void zapiszWymiarDomyslny(Powloka& a) {
   zmienPlik(a, [&](Bajty& b) { param::zakodujWymiar(b, a.ust.wymiarDomyslny); });
 }
 
-void zapiszPrzedmioty(Aplikacja& a) {
+void zapiszPrzedmioty(Powloka& a) {
   std::optional<param::Przedmioty> wiersze;
   platform::step([&] { wiersze = wierszePrzedmiotow(a); });
   if (wiersze) zmienPlik(a, [&](Bajty& b) { param::zakodujPrzedmioty(b, *wiersze); });

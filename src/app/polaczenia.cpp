@@ -1,0 +1,41 @@
+#include "app/polaczenia.h"
+
+#include "app/aplikacja.h"
+#include "app/okno_glowne.h"
+#include "files_output/komendy_plikow.h"
+#include "shell/okno_glowne.h"
+#include "shell/wyjscie.h"
+
+namespace app {
+
+using platform::podlacz;
+
+void polacz(Aplikacja& a) {
+  shell::PLANY& o = a.okno;
+
+  // The panels.
+  shell::polacz(static_cast<shell::Tytul&>(o), a);
+  shell::polacz(static_cast<shell::PasekNarzedzi&>(o), a);
+
+  // The main window's own events.
+  podlacz(o.Load, [&a] { wczytajOkno(a); });
+  podlacz(o.Resize, [&a] { rozmiescOkno(a); });
+  podlacz(o.Unload, [&a] { zamknijOkno(a); });
+  shell::polaczPrzeciaganieOkna(o, a);
+  shell::przeciaganyPanel(a, o.Panel3D2);
+  shell::przeciaganyPanel(a, o.PanelPrzed);
+
+  // The class, teacher, room and ranking lists keep their items sorted.
+  o.klasy.setSorted(true);
+  o.nau.setSorted(true);
+  o.List1.setSorted(true);
+  o.Lista_kody.setSorted(true);
+
+  // The menus.
+  podlacz(o.plan.Click, [&a] { files_output::otwarciePlik(a); });
+  podlacz(o.odklas.Click, [&a] { files_output::odklas(a); });
+  podlacz(o.zapklas.Click, [&a] { files_output::zapklas(a); });
+  podlacz(o.wyj.Click, [&a] { shell::wyjscie(a); });
+}
+
+}  // namespace app
