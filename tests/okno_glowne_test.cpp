@@ -52,6 +52,7 @@ TEST_F(OknoGlowne, StartLeavesOnlyOpenAndClassDataUsable) {
   EXPECT_EQ(o.tabelaprzed.colAlignment(0), 0);
   EXPECT_EQ(o.tabelaprzed.colAlignment(1), 3);
   EXPECT_EQ(o.tabelaprzed.rows(), 30);
+  EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
 
 TEST_F(OknoGlowne, ToolTipsFollowTheLanguage) {
@@ -95,6 +96,54 @@ TEST(OknoGlowneStart, StoredGeometryOnlyWhenAllFourPassStrictly) {
       EXPECT_EQ(o.width(), 14700);
       EXPECT_EQ(o.height(), 8115);
     }
+  }
+}
+
+TEST(OknoGlowneStart, StoredGeometryIsKeptOnTheDesktop) {
+  // The fake screen: 1280 x 1024 pixels, a work area of 19200 x 14760 twips
+  // at 0, 0; a second screen to its right in one case.
+  const platform::ScreenArea drugi{19200, 0, 19200, 14760};
+  constexpr int32_t kTekst = 0x20202020;  // a file of blanks
+  struct Przypadek {
+    const char* co;
+    int32_t l, g, s, w;
+    bool dwaEkrany;
+    double el, eg, es, ew;  // the window after the start
+  } przypadki[] = {
+      {"inside", 600, 450, 12000, 7000, false, 600, 450, 12000, 7000},
+      {"text in the file", kTekst, kTekst, kTekst, kTekst, false, 0, 0, 19200, 14760},
+      {"huge size", 600, 450, 100000, 90000, false, 0, 0, 19200, 14760},
+      {"off every screen", 2000000, 2000000, 12000, 7000, false, 7200, 7760, 12000, 7000},
+      {"partly off", 15000, 14000, 12000, 7000, false, 7200, 7760, 12000, 7000},
+      {"on the second screen", 20000, 450, 12000, 7000, true, 20000, 450, 12000, 7000},
+      {"between the screens", 17000, 450, 12000, 7000, true, 7200, 450, 12000, 7000},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    KatalogTymczasowy k;
+    {
+      AplikacjaTestowa wczesniej;
+      wczesniej.a.widok.sciezka = k.sciezka.string();
+      wczesniej.a.okno.move(p.l, p.g, p.s, p.w);
+      shell::zapiszGeometrie(wczesniej.a);
+    }
+    AplikacjaTestowa t;
+    if (p.dwaEkrany) t.fs.screen.areas.push_back(drugi);
+    t.a.widok.folderProgramu = k.sciezka.string();
+    app::Main(t.a);
+    const auto& o = t.a.okno;
+    EXPECT_EQ(o.left(), p.el);
+    EXPECT_EQ(o.top(), p.eg);
+    EXPECT_EQ(o.width(), p.es);
+    EXPECT_EQ(o.height(), p.ew);
+    EXPECT_EQ(t.pominieteKroki(), 0);
+    // What the unload writes is the window as it stands.
+    app::zamknijOkno(t.a);
+    AplikacjaTestowa potem;
+    potem.a.widok.folderProgramu = k.sciezka.string();
+    app::Main(potem.a);
+    EXPECT_EQ(potem.a.ust.oknoLewo, p.el);
+    EXPECT_EQ(potem.a.ust.oknoSzerokosc, p.es);
   }
 }
 

@@ -198,6 +198,7 @@ TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
   u.a.okno.CMDialog1.fileName = k / "drugi.kln";
   files_output::zapiszPlan(u.a);
   EXPECT_EQ(Pliki::czytaj(k / "drugi.kln"), wzorzec);
+  EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
 
 TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
@@ -272,6 +273,22 @@ TEST(PlikPlanu, UszkodzonyPlikNieZmieniaStanu) {
   cases.push_back({"lesson count no number", zWierszem(30, " zwei ")});
   cases.push_back({"71 teachers", zWierszem(20, std::string(4 * 71, 'A'))});
   cases.push_back({"101 class columns", zWierszem(3, std::string(2 * 101, '1'))});
+  // Class records that do not agree with the class columns (1A split, 1B),
+  // and room lists that are no list of rooms: a list box would take them all.
+  const std::string klasy = wzorzec.substr(0, poczatki[1] - 2);
+  const std::string rekord = klasy.substr(26);
+  cases.push_back({"a class record too many", zWierszem(0, klasy + rekord)});
+  cases.push_back({"a class record too few", zWierszem(0, klasy.substr(0, 26))});
+  cases.push_back({"a class record cut short", zWierszem(0, klasy + "1C")});
+  cases.push_back({"groups not in the columns", zWierszem(0, klasy.substr(0, 19) + "0" + klasy.substr(20))});
+  std::string megabajt = klasy;
+  while (megabajt.size() < (1u << 20)) megabajt += rekord;
+  cases.push_back({"a 1 MB section 1", zWierszem(0, megabajt)});
+  cases.push_back({"a room entry cut short", zWierszem(22, "101_10")});
+  cases.push_back({"a room entry without its mark", zWierszem(22, "101_102.")});
+  std::string sale;
+  for (int i = 0; i < 1000; ++i) sale += "101_";
+  cases.push_back({"1000 rooms", zWierszem(22, sale)});
   std::string binarny;
   for (int i = 0; i < 4096; ++i) binarny += static_cast<char>((i * 7919 + 13) % 256);
   cases.push_back({"binary", binarny});
@@ -401,9 +418,11 @@ TEST(PlikPlanu, LiczbyWierszy) {
   z.liczbaDni = 3;
   z.liczbaLekcji = 11;
   z.kodyKlas = "1A";
+  z.rekordyKlas = "1A" + std::string(17, ' ') + "0" + "111111";  // its one class
   const std::string b = files_output::zakodujPlan(z);
   EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 25 + 3 * 3 + 6 * 11 * 1);
-  EXPECT_EQ(b.substr(0, 2), "\r\n");  // an empty text is an empty line
+  const size_t trzeci = b.find('\n', b.find('\n') + 1) + 1;
+  EXPECT_EQ(b.substr(trzeci, 2), "\r\n");  // an empty text (zajeteSale) is an empty line
 
   z.kodyNauczycieli = "AB10";
   z.lekcjeZPlanu.assign(1, {});

@@ -42,7 +42,7 @@ TEST(BezpiecznyZapis, ZastepujePlikZachowujacPrawaIPiszePrzezDowiazanie) {
   ASSERT_EQ(::stat((k / "nowy.kln").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0644u);
 
-  const platform::FileContents c = platform::readFile(k / "link.kln");
+  const platform::FileContents c = platform::readFile(k / "link.kln", 1024);
   EXPECT_EQ(c.error, 0);
   EXPECT_EQ(c.bytes, "przez link");
 }
@@ -57,7 +57,7 @@ TEST(BezpiecznyZapis, BledyMajaSwojeNumeryIZostawiajaStaryPlik) {
       {k / "brak.kln", 0, err::FileNotFound},
   };
   for (auto& c : cases) {
-    EXPECT_EQ(platform::readFile(c.sciezka).error, c.odczyt) << c.sciezka;
+    EXPECT_EQ(platform::readFile(c.sciezka, 1024).error, c.odczyt) << c.sciezka;
     EXPECT_EQ(platform::writeFile(c.sciezka, "x"), c.zapis) << c.sciezka;
   }
 

@@ -113,6 +113,7 @@ TEST_F(Ustawienia, FirstStartCreatesTheFileByteForByteAndTheNextStartReadsIt) {
   EXPECT_EQ(a.okno.tabelaprzed.textMatrix(17, 0), "inf-dz/wf-ch");
   EXPECT_EQ(a.okno.tabelaprzed.textMatrix(17, 1), "inf-wf");
   EXPECT_EQ(a.ust.nazwyPrzedmiotow[15].second, "wf-wf");
+  EXPECT_EQ(t->pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
 
 TEST_F(Ustawienia, ReadsEveryFieldAndGivesTheColoursToAllDayGrids) {

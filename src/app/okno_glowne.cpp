@@ -1,5 +1,7 @@
 #include "app/okno_glowne.h"
 
+#include <algorithm>
+#include <vector>
 
 #include "app/aplikacja.h"
 #include "platform/cp1250.h"
@@ -9,19 +11,42 @@
 
 namespace app {
 
+namespace {
+
+// How much of the window's caption must lie on a screen for the window to
+// count as being on it: 100 x 30 pixels.
+constexpr double kChwytSzerokosc = 1500, kChwytWysokosc = 450;
+
+// A stored place and size kept on the desktop: the window stays on the
+// screen that holds its caption (the primary screen when none does), no
+// larger than that screen's work area and wholly inside it.
+platform::ScreenArea naEkranie(platform::ScreenArea okno, const std::vector<platform::ScreenArea>& obszary) {
+  const platform::ScreenArea* ekran = nullptr;
+  for (const platform::ScreenArea& e : obszary) {
+    if (e.width <= 0 || e.height <= 0) continue;
+    if (!ekran) ekran = &e;  // the primary screen
+    if (okno.left >= e.left && okno.left + std::min(okno.width, kChwytSzerokosc) <= e.right() &&
+        okno.top >= e.top && okno.top + kChwytWysokosc <= e.bottom()) {
+      ekran = &e;
+      break;
+    }
+  }
+  if (!ekran) return okno;
+  okno.width = std::min(okno.width, ekran->width);
+  okno.height = std::min(okno.height, ekran->height);
+  okno.left = std::clamp(okno.left, ekran->left, ekran->right() - okno.width);
+  okno.top = std::clamp(okno.top, ekran->top, ekran->bottom() - okno.height);
+  return okno;
+}
+
+}  // namespace
+
 using platform::step;
 using shell::PLANY;
 using shell::Ustawienia;
 using shell::Widok;
 
-void Main(Aplikacja& a) {
-  PLANY& o = a.okno;
-  if (!o.loaded()) {
-    o.setLoaded(true);
-    if (o.Load) o.Load();
-  }
-  o.show();
-}
+void Main(Aplikacja& a) { a.okno.show(); }
 
 void wczytajOkno(Aplikacja& a) {
   PLANY& o = a.okno;
@@ -57,8 +82,14 @@ void wczytajOkno(Aplikacja& a) {
   });
   step([&] {
     const Ustawienia& u = a.ust;
-    if (u.oknoWysokosc > 3000 && u.oknoSzerokosc > 3000 && u.oknoLewo > 0 && u.oknoGora > 0)
-      o.move(u.oknoLewo, u.oknoGora, u.oknoSzerokosc, u.oknoWysokosc);
+    if (u.oknoWysokosc > 3000 && u.oknoSzerokosc > 3000 && u.oknoLewo > 0 && u.oknoGora > 0) {
+      platform::ScreenArea g{static_cast<double>(u.oknoLewo), static_cast<double>(u.oknoGora),
+                             static_cast<double>(u.oknoSzerokosc), static_cast<double>(u.oknoWysokosc)};
+      // Values read from the file are kept on the desktop; at the first start
+      // they are the design values, which stay.
+      if (a.sv.screen && a.ust.jezyk == 1) g = naEkranie(g, a.sv.screen->workAreas());
+      o.move(g.left, g.top, g.width, g.height);
+    }
   });
   step([&] { shell::teksty(a); });
 }

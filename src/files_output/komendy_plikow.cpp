@@ -23,6 +23,7 @@ constexpr int kMbOk = 0;
 constexpr int kMbInformacja = 64;
 const char* const kTytul = "Plan lekcji";
 const char* const kFiltrPlanu = "dane (*.kln)|*.kln|";
+const char* const kPrzyrostekPlanu = "kln";
 const char* const kFiltrWydruku = "dane (*.txt)|*.txt|";
 const char* const kTytulZapisu = "Zapis pliku danych.";
 const char* const kTytulOdczytu = "Oczyt pliku danych.";
@@ -44,11 +45,14 @@ bool cichyOdczyt(int kod) {
                       err::PathNotFound, err::BadFileName2});
 }
 
-void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr) {
+// `przyrostek`: what the save dialog adds to a name typed without an
+// extension, so that its overwrite question is about the file written.
+void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr, const char* przyrostek = "") {
   d.dialogTitle = tytul;
   d.filter = filtr;
   d.flags = kFlagiNadpisania;
   d.filterIndex = 1;
+  d.defaultExt = przyrostek;
 }
 
 int pokazZapis(app::Aplikacja& a) {
@@ -70,19 +74,6 @@ bool tylkoDoOdczytu(app::Aplikacja& a) {
   return true;
 }
 
-// Runs a routine; returns the number of the failure it ended on, 0 when none.
-template <class F>
-int kodBledu(F&& f) {
-  try {
-    f();
-  } catch (const platform::RuntimeError& e) {
-    return e.number;
-  } catch (const std::exception&) {
-    return err::InvalidCall;
-  }
-  return 0;
-}
-
 bool zmiany(const school_data::DaneSzkoly& s) {
   return s.klasyZmienione || s.nauczycieleZmienieni || s.lekcjeZmienione || s.planKlasPrzebudowany ||
          s.nauczycielePrzebudowani;
@@ -95,7 +86,7 @@ int zapisPlanu(app::Aplikacja& a) {
   // The writer forces the extension and, when it fails, puts the change
   // flags back; on the exit road a successful save has ended the program
   // inside it.
-  const int kod = kodBledu([&] { zapiszPlan(a); });
+  const int kod = platform::trap([&] { zapiszPlan(a); });
   if (kod == 0) return 0;
   if (cichyZapis(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
@@ -107,7 +98,7 @@ int odczytPlanu(app::Aplikacja& a) {
   // A file that does not open goes back to the load command, whatever its
   // number.
   bool otwarty = true;
-  const int kod = kodBledu([&] {
+  const int kod = platform::trap([&] {
     try {
       odczytajPlan(a);
     } catch (const PlikNieOtwarty&) {
@@ -129,13 +120,13 @@ int wydrukDoPliku(app::Aplikacja& a) {
   if (kod == 0) {
     if (tylkoDoOdczytu(a)) return 0;
     platform::FileWriter plik;
-    kod = plik.open(platform::utf8(d.fileName));
+    kod = plik.open(d.fileName);
     if (kod != 0)
       platform::step([&] { bladZapisu(a); });
     else
       kod = plik.commit(a.widok.tekstWydruku + "\r\n");
     if (kod == 0) {
-      a.okno.Panel3d5.setCaption(platform::cp1250("Zakończyłem wydruk."));
+      a.okno.Panel3D5text.setCaption(platform::cp1250("Zakończyłem wydruk."));
       if (a.okno.export_exel.value() == 1) {
         a.okno.export_do_exela.setEnabled(true);
         a.okno.exel.setVisible(true);
@@ -179,7 +170,7 @@ int operacjaPliku(app::Aplikacja& a, int tryb) {
 }
 
 void zapklas(app::Aplikacja& a) {
-  ustawDialog(a.okno.CMDialog1, kTytulZapisu, kFiltrPlanu);
+  ustawDialog(a.okno.CMDialog1, kTytulZapisu, kFiltrPlanu, kPrzyrostekPlanu);
   if (pokazZapis(a) != 0) return;
   if (tylkoDoOdczytu(a)) return;
   operacjaPliku(a, kZapisPlanu);

@@ -22,12 +22,10 @@ using platform::RuntimeError;
 
 namespace {
 
-// The file system's name of a code page 1250 file name.
-std::string sciezka(const std::string& nazwa) { return platform::utf8(nazwa); }
-
-// The whole file, or a RuntimeError with its file error number.
+// The whole file, or a RuntimeError with its file error number. The name is
+// the file system's own, as the dialog gave it.
 std::string wczytajPlik(const std::string& nazwa) {
-  platform::FileContents c = platform::readFile(sciezka(nazwa));
+  platform::FileContents c = platform::readFile(nazwa, kNajwiekszyPlik);
   if (c.error != 0 && !c.opened) throw PlikNieOtwarty(c.error, "cannot open");
   if (c.error != 0) throw RuntimeError(c.error, "cannot read");
   return std::move(c.bytes);
@@ -37,17 +35,9 @@ std::string wczytajPlik(const std::string& nazwa) {
 // writer goes on.
 template <class F>
 void krok(std::optional<RuntimeError>& blad, F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    if (!blad) blad = e;
-  } catch (const std::out_of_range& e) {
-    if (!blad) blad = RuntimeError(err::SubscriptRange, e.what());
-  } catch (const std::length_error& e) {
-    if (!blad) blad = RuntimeError(err::InvalidCall, e.what());
-  } catch (const std::invalid_argument& e) {
-    if (!blad) blad = RuntimeError(err::InvalidCall, e.what());
-  }
+  std::string co;
+  const int kod = platform::trap(f, &co);
+  if (kod != 0 && !blad) blad = RuntimeError(kod, co);
 }
 
 }  // namespace
@@ -66,7 +56,7 @@ void zapiszPlan(app::Aplikacja& a) {
   okno.CMDialog1.fileName = wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
 
   platform::FileWriter plik;
-  if (const int kod = plik.open(sciezka(okno.CMDialog1.fileName))) {
+  if (const int kod = plik.open(okno.CMDialog1.fileName)) {
     bladZapisu(a);
     throw RuntimeError(kod, "cannot create");
   }

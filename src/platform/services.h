@@ -3,6 +3,7 @@
 // tests/support/fakes.h.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -93,14 +94,44 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual Date today() = 0;
+  // Today's date as the desktop writes it in its short form (code page 1250).
+  virtual std::string todayShort() = 0;
 };
 
-// The screen's size in twips.
+// Lets the screen catch up during one long handler: the front-end brings
+// every window up to date with the models and paints what changed (the
+// progress bar, the pointer) without taking the user's input.
+class Refresh {
+ public:
+  virtual ~Refresh() = default;
+  virtual void now() = 0;
+};
+
+// The server of the object containers: opens a container's document in the
+// desktop's program (false when it cannot) and from then on reports through
+// the container's raiseUpdated what became of it: Changed at the opening and
+// at each change it learns of, Saved, Closed, Renamed.
+class Workbook {
+ public:
+  virtual ~Workbook() = default;
+  virtual bool open(OleObject& container) = 0;
+};
+
+// A rectangle of the desktop, in twips.
+struct ScreenArea {
+  double left = 0, top = 0, width = 0, height = 0;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
+};
+
+// The screens: the primary screen's whole size, and the work area of every
+// screen (what windows may use, without the desktop's panels), the primary
+// screen's first.
 class Screen {
  public:
   virtual ~Screen() = default;
-  virtual double width() = 0;
-  virtual double height() = 0;
+  virtual ScreenArea size() = 0;
+  virtual std::vector<ScreenArea> workAreas() = 0;
 };
 
 // Everything the system's code asks of the platform.
@@ -116,6 +147,8 @@ struct Services {
   ProgramEnd* programEnd = nullptr;
   Clock* clock = nullptr;
   Screen* screen = nullptr;
+  Refresh* refresh = nullptr;
+  Workbook* workbook = nullptr;
 };
 
 }  // namespace platform

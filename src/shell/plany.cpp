@@ -37,7 +37,15 @@ PLANY::PLANY() : platform::Form("PLANY") {
   Panel3d5.setForeColor(kolor::Granat);
   Panel3d5.setVisible(false);
   add(Panel3d5);
+  Panel3D5text.move(60, 60, 3360, 225);
+  Panel3D5text.setAlignment(2);
+  Panel3D5text.setBackColor(kolor::Jasny);
+  Panel3D5text.setForeColor(kolor::Granat);
   Panel3d5.add(Panel3D5text);
+  Label3.move(80, 60, 10, 225);
+  Label3.setBackColor(kolor::Granat);
+  Label3.setVisible(false);
+  Panel3d5.add(Label3);
 
   // Bottom button row.
   for (Button* b : {&Command1, &klawisz_druk, &koniec_grid, &Command2, &Command3, &Command6, &klasy_przed,

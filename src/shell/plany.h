@@ -47,8 +47,11 @@ class PLANY : public platform::Form,
 
   Grid grid{"grid"};
 
-  // Status panel with the progress bar.
+  // Status panel: the status line and, over it, the progress bar of the
+  // automatic placement, which grows from the left.
   Frame Panel3d5{"Panel3d5"};
+  Label Panel3D5text{"Panel3D5text"};
+  Label Label3{"Label3"};
 
   TextBox UwagaText{"UwagaText"};
 

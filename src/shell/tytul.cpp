@@ -7,6 +7,7 @@ namespace shell {
 
 Tytul::Tytul() {
   Image1.setPicture("tytul");
+  Image1.setTransparent(true);
   Image1.setWidth(4980);
   Image1.setHeight(5535);
   Image1.setVisible(false);

@@ -20,11 +20,11 @@ namespace {
 long zaokraglij(double x) { return static_cast<long>(std::nearbyint(x)); }
 
 double wysokoscSiatki(app::Aplikacja& a) {
-  const double ekran = a.sv.screen ? a.sv.screen->height() : 0;
+  const double ekran = a.sv.screen ? a.sv.screen->size().height : 0;
   return ekran < 8000 ? 2500 : 3450;
 }
 
-double szerokoscEkranu(app::Aplikacja& a) { return a.sv.screen ? a.sv.screen->width() : 0; }
+double szerokoscEkranu(app::Aplikacja& a) { return a.sv.screen ? a.sv.screen->size().width : 0; }
 
 void wskaznik(app::Aplikacja& a, int ksztalt) {
   if (a.sv.pointer) a.sv.pointer->set(ksztalt);

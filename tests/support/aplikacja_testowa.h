@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cp1250.h"
+#include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "support/dialog_skryptowy.h"
 #include "support/fakes.h"
@@ -12,6 +13,10 @@ struct AplikacjaTestowa {
   platform::FakeServices fs;
   shell::DialogSkryptowy dialog;
   app::Aplikacja a{uslugi()};
+  // Steps that the step guard skipped since this application was made; a
+  // test of a normal path expects none.
+  long pominieteKroki() const { return platform::skippedSteps().count - krokiNaPoczatku; }
+  const long krokiNaPoczatku = platform::skippedSteps().count;
 
   platform::Services uslugi() {
     platform::Services s = fs.services();

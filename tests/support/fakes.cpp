@@ -1,16 +1,16 @@
 #include "support/fakes.h"
 
+#include <cstdio>
+
 namespace platform {
 
 void ScriptedModal::showModal(Form& form, Form* owner) {
   (void)owner;
   ++shown;
-  if (!form.loaded()) {
-    form.setLoaded(true);
-    if (form.Load) form.Load();
-  }
-  form.setVisible(true);
-  if (form.Activate) form.Activate();
+  const bool first = !form.loaded();
+  form.show();
+  // The window takes its size at its first showing, as on the desktop.
+  if (first) form.resized(form.scaleWidth(), form.scaleHeight());
   if (script.empty()) {
     form.setVisible(false);
     return;
@@ -19,6 +19,21 @@ void ScriptedModal::showModal(Form& form, Form* owner) {
   script.pop_front();
   a(form);
   form.setVisible(false);
+}
+
+std::string FakeClock::todayShort() {
+  if (!shortText.empty()) return shortText;
+  char t[16];
+  std::snprintf(t, sizeof t, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return t;
+}
+
+bool FakeWorkbook::open(OleObject& c) {
+  opened.push_back(c.document());
+  if (!result) return false;
+  last = &c;
+  c.raiseUpdated(ole::Changed);
+  return true;
 }
 
 }  // namespace platform
