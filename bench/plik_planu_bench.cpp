@@ -6,8 +6,11 @@
 #include <cctype>
 #include <string>
 
+#include "files_output/plik_planu.h"
 #include "files_output/plik_planu_kodek.h"
 #include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "app/aplikacja.h"
 
 namespace {
 
@@ -132,5 +135,65 @@ void BM_ZdekodujPlan(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.size()));
 }
 BENCHMARK(BM_ZdekodujPlan);
+
+}  // namespace
+
+namespace {
+
+// The whole load of the large school: the file decoded and taken over by
+// the program (lists, menus, day captions).
+void BM_WczytajDuzaSzkole(benchmark::State& state) {
+  const std::string b = files_output::zakodujPlan(duzyPlan());
+  for (auto _ : state) {
+    app::Aplikacja a{platform::Services{}};
+    files_output::przejmijPlan(a, files_output::zdekodujPlan(b));
+    benchmark::DoNotOptimize(a.okno.klasy.listCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.size()));
+}
+BENCHMARK(BM_WczytajDuzaSzkole)->Unit(benchmark::kMillisecond);
+
+// The large school's file with a section 1 of 1 MB (40,000 class records):
+// the reader refuses it as soon as the records disagree with the columns.
+void BM_WczytajSekcje1Megabajt(benchmark::State& state) {
+  std::string b = files_output::zakodujPlan(duzyPlan());
+  const size_t koniec = b.find("\r\n");
+  std::string rekordy = b.substr(0, koniec);
+  const std::string rekord = rekordy.substr(0, 32);
+  while (rekordy.size() < (1u << 20)) rekordy += rekord;
+  b.replace(0, koniec, rekordy);
+  for (auto _ : state) {
+    app::Aplikacja a{platform::Services{}};
+    try {
+      files_output::przejmijPlan(a, files_output::zdekodujPlan(b));
+    } catch (const platform::RuntimeError&) {
+    }
+    benchmark::DoNotOptimize(a.okno.klasy.listCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.size()));
+}
+BENCHMARK(BM_WczytajSekcje1Megabajt)->Unit(benchmark::kMillisecond);
+
+// The sorted class list filled with n records, as the take-over fills it:
+// the cost of the list box alone, for files the reader would still take.
+void BM_WypelnijListeKlas(benchmark::State& state) {
+  ZawartoscPlanu z = duzyPlan();
+  const std::string rekordy = z.rekordyKlas;
+  z.rekordyKlas.clear();
+  for (int i = 0; i < state.range(0); ++i) {
+    std::string r = rekordy.substr(static_cast<size_t>(i % kKlasy) * 32, 32);
+    r[2] = static_cast<char>('A' + i % 26);  // names in no order
+    r[3] = static_cast<char>('A' + (i / 26) % 26);
+    z.rekordyKlas += r;
+  }
+  for (auto _ : state) {
+    app::Aplikacja a{platform::Services{}};
+    ZawartoscPlanu kopia = z;
+    files_output::przejmijPlan(a, std::move(kopia));
+    benchmark::DoNotOptimize(a.okno.klasy.listCount());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_WypelnijListeKlas)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

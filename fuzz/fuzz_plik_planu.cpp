@@ -8,8 +8,8 @@
 
 #include "files_output/plik_planu.h"
 #include "platform/errors.h"
-#include "platform/fakes.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
+#include "support/fakes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bajty(reinterpret_cast<const char*>(data), size);
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (raz != dwa) std::abort();
 
   static platform::FakeServices fs;
-  shell::Aplikacja a(fs.services());
+  app::Aplikacja a(fs.services());
   try {
     files_output::przejmijPlan(a, std::move(z));
   } catch (const platform::RuntimeError&) {

@@ -37,21 +37,35 @@ ctest_stage() {  # ctest_stage BUILD_DIR: counts its tests into the summary
 tests_passed=0
 tests_failed=0
 
+whole_stage() {  # whole_stage BUILD_DIR: each test binary run whole, in one process
+  local exe ok=0
+  for exe in "$1/dorvask_tests" "$1/dorvask_qt_tests"; do
+    [ -x "$exe" ] || continue
+    echo "--- $exe"
+    "$exe" --gtest_brief=1 || ok=1
+  done
+  return $ok
+}
+
 build() {  # build DIR CMAKE_ARGS...
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja "$@" && cmake --build "$dir" -j"$jobs"
 }
 
-# 1. Normal build (program, tests, benchmarks) and its tests.
-stage "build" build build -DCMAKE_BUILD_TYPE=Debug && stage "tests" ctest_stage build
+# 1. Normal build (program, tests, benchmarks) and its tests: one process per
+# test under ctest, then each binary whole, so that state one test leaves
+# behind for the next fails here too.
+stage "build" build build -DCMAKE_BUILD_TYPE=Debug && stage "tests" ctest_stage build &&
+  stage "tests in one process" whole_stage build
 
 # 2. The same tests under the sanitizers.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 stage "sanitizer build" build build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVASK_SANITIZE=ON -DDORVASK_BENCH=OFF &&
-  stage "sanitizer tests" ctest_stage build-asan
+  stage "sanitizer tests" ctest_stage build-asan &&
+  stage "sanitizer tests in one process" whole_stage build-asan
 
 # 3. Fuzz targets, each for a bounded time over its corpus.
 if compgen -G "fuzz/*.cpp" >/dev/null; then

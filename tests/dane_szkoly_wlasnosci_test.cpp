@@ -29,7 +29,7 @@ std::string roznica(const Migawka& x, const Migawka& y) {
   return "";
 }
 
-Migawka migawka(const shell::Aplikacja& a) {
+Migawka migawka(const app::Aplikacja& a) {
   const auto& s = a.szk;
   const auto& p = a.plan;
   Migawka m{{s.rekordyKlas, s.kodyKlas, s.wierszeGodzin, s.macierzGodzin, s.rekordyNauczycieli, s.kodyNauczycieli,
@@ -72,7 +72,7 @@ std::string czytajPule(const std::string& pula, std::vector<std::string>& rekord
   return "";
 }
 
-std::string sprawdz(shell::Aplikacja& a, bool planKlasAktualny) {
+std::string sprawdz(app::Aplikacja& a, bool planKlasAktualny) {
   const auto& s = a.szk;
   const auto& p = a.plan;
   const int L = s.liczbaLekcji, D = s.liczbaDni;
@@ -182,7 +182,7 @@ class Przebieg {
   }
 
   AplikacjaTestowa t;
-  shell::Aplikacja& a = t.a;
+  app::Aplikacja& a = t.a;
 
   // One random operation; returns what it did.
   std::string krok() {

@@ -148,7 +148,7 @@ TEST(Informa, ButtonRowAndTextPanelLayout) {
 TEST(Informa, PytaniePlacesTheDialogOverTheMainWindowAndRestoresTrybWidoku) {
   for (int tryb : {0, 1, 2}) {
     platform::FakeServices fs;
-    shell::Aplikacja a{fs.services()};
+    app::Aplikacja a{fs.services()};
     a.okno.move(1000, 700, 14700, 8115);
     a.widok.trybWidoku = tryb;
     int during = -1;
@@ -173,7 +173,7 @@ TEST(Informa, PytaniePlacesTheDialogOverTheMainWindowAndRestoresTrybWidoku) {
   platform::FakeServices fs;
   platform::Services s = fs.services();
   s.modal = nullptr;
-  shell::Aplikacja a{s};
+  app::Aplikacja a{s};
   a.widok.trybWidoku = 1;
   a.kom.odpowiedz = 7;
   EXPECT_EQ(a.zapytaj("Dalej?", -1), 7);

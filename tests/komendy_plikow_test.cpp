@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "files_output/komendy_plikow.h"
 #include "files_output/nazwa_pliku.h"
@@ -51,19 +52,25 @@ struct DialogTylkoDoOdczytu : platform::FileDialog {
 }  // namespace
 
 TEST(NazwaPliku, TheExtensionIsForcedOnTheFileNameOnly) {
+  // The name keeps the case the user typed: on a file system that tells
+  // cases apart, another case is another file.
   struct Case { std::string nazwa, ext, wynik; } cases[] = {
-      {"Plan.TXT", ".kln", "plan.kln"},
+      {"Plan.TXT", ".kln", "Plan.kln"},
       {"plan", ".kln", "plan.kln"},
       {"plan.k", ".kln", "plan.k"},
       {"plan.xy", ".kln", "plan.kl"},
       {"plan.backup", ".kln", "plan.klnkup"},
       {"", ".txt", ".txt"},
       // Folders keep their case and their dots.
-      {"/home/Ala/my.docs/Plan", ".kln", "/home/Ala/my.docs/plan.kln"},
-      {"/home/Ala/My.Docs/PLAN.KLN", ".txt", "/home/Ala/My.Docs/plan.txt"},
+      {"/home/Ala/my.docs/Plan", ".kln", "/home/Ala/my.docs/Plan.kln"},
+      {"/home/Ala/My.Docs/PLAN.KLN", ".txt", "/home/Ala/My.Docs/PLAN.txt"},
       {"/home/Ala/v1.2/", ".kln", "/home/Ala/v1.2/.kln"},
-      {"C:\\My.Docs\\Plan", ".kln", "C:\\My.Docs\\plan.kln"},
-      {cp("/Dane/Łódź.TXT"), ".kln", cp("/Dane/łódź.kln")},
+      {"C:\\My.Docs\\Plan", ".kln", "C:\\My.Docs\\Plan.kln"},
+      // The file system's own bytes (UTF-8): characters are overwritten
+      // whole, never cut in two.
+      {"/Dane/Łódź.TXT", ".kln", "/Dane/Łódź.kln"},
+      {"план.ёжик", ".kln", "план.klnк"},
+      {"plan.żó", ".kln", "plan.kl"},
   };
   for (auto& c : cases) EXPECT_EQ(files_output::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
 }
@@ -74,9 +81,9 @@ TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
   for (const char* nazwa : {"My.Docs/Plan.txt", "My.Docs/Plan"}) {
     wybierz(k / nazwa);
     t.a.okno.zapklas.choose();
-    EXPECT_EQ(d.fileName, k / "My.Docs/plan.kln") << nazwa;
+    EXPECT_EQ(d.fileName, k / "My.Docs/Plan.kln") << nazwa;
   }
-  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "My.Docs/plan.kln"));
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "My.Docs/Plan.kln"));
 }
 
 TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
@@ -97,7 +104,7 @@ TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
   EXPECT_EQ(s[0].fileName, k / "My.Docs/Szkola.KLN");
   EXPECT_EQ(s[1].dialogTitle, "Zapis pliku danych.");
   EXPECT_EQ(s[1].filter, "dane (*.txt)|*.txt|");
-  EXPECT_EQ(s[1].fileName, k / "My.Docs/szkola.txt");  // the proposal: folders as they were
+  EXPECT_EQ(s[1].fileName, k / "My.Docs/Szkola.txt");  // the proposal: the name's case kept
   EXPECT_EQ(s[2].dialogTitle, "Oczyt pliku danych.");
   EXPECT_EQ(s[2].filter, "dane (*.kln)|*.kln|");
   EXPECT_EQ(s[2].fileName, k / "wydruk");      // the name last chosen
@@ -120,7 +127,7 @@ TEST_F(Komendy, PrintoutToAFile) {
   t.a.okno.export_do_exela.setEnabled(false);
   EXPECT_EQ(operacjaPliku(t.a, files_output::kWydrukDoPliku), 0);
   EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.txt"), cp("Plan klas\r\nśroda\r\n"));
-  EXPECT_EQ(t.a.okno.Panel3d5.caption(), cp("Zakończyłem wydruk."));
+  EXPECT_EQ(t.a.okno.Panel3D5text.caption(), cp("Zakończyłem wydruk."));
   EXPECT_TRUE(t.a.okno.export_do_exela.enabled());
   EXPECT_TRUE(t.a.okno.exel.visible());
   EXPECT_TRUE(t.a.okno.uwaga.visible());
@@ -145,7 +152,7 @@ TEST_F(Komendy, ACancelledPrintoutDialogWritesNothing) {
   EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "plan.txt"));
   EXPECT_TRUE(std::filesystem::is_empty(k.sciezka));
   EXPECT_TRUE(t.dialog.pokazane.empty());
-  EXPECT_EQ(t.a.okno.Panel3d5.caption(), "");
+  EXPECT_EQ(t.a.okno.Panel3D5text.caption(), "");
 }
 
 TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
@@ -165,7 +172,7 @@ TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
     ASSERT_FALSE(u.dialog.teksty().empty()) << c.nazwa;
     EXPECT_TRUE(u.dialog.teksty()[0].starts_with("Pliku nie można zapisać.")) << c.nazwa;
     EXPECT_EQ(ile(u.dialog.teksty(), kBladZapisu), c.komunikat ? 1 : 0) << c.nazwa;
-    EXPECT_NE(u.a.okno.Panel3d5.caption(), cp("Zakończyłem wydruk.")) << c.nazwa;
+    EXPECT_NE(u.a.okno.Panel3D5text.caption(), cp("Zakończyłem wydruk.")) << c.nazwa;
   }
   EXPECT_TRUE(std::filesystem::is_directory(k / "folder"));
 
@@ -262,8 +269,8 @@ TEST_F(Komendy, LoadingAndSavingThroughTheMenu) {
   wybierz(k / "Kopia.KLN");
   t.a.okno.pic(3).press();
   EXPECT_TRUE(t.dialog.pokazane.empty());
-  EXPECT_EQ(d.fileName, k / "kopia.kln");
-  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "kopia.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  EXPECT_EQ(d.fileName, k / "Kopia.kln");
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "Kopia.kln"), KatalogTymczasowy::czytaj(wzorzec));
 }
 
 TEST_F(Komendy, OpeningTheFileMenu) {
@@ -327,4 +334,89 @@ TEST_F(Komendy, AFailedSaveIsReportedAndKeepsTheFlags) {
   EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "brak"));
   ASSERT_EQ(t.dialog.teksty().size(), 1u);
   EXPECT_TRUE(t.dialog.teksty()[0].starts_with("Pliku nie można zapisać.")) << t.dialog.teksty()[0];
+}
+
+TEST_F(Komendy, AFileNameIsTheNameTheUserChose) {
+  const std::string wzorzec = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  wybierz(wzorzec);
+  t.a.okno.odklas.choose();
+  ASSERT_EQ(t.a.szk.kodyKlas, "1A1a1B");
+
+  // Cyrillic and Polish names: saved under that very name, the two plans
+  // stay apart, and each loads back from its own file.
+  wybierz(k / "план.kln");
+  t.a.okno.zapklas.choose();
+  t.a.szk.zmiana2Od = 5;
+  wybierz(k / "тест.kln");
+  t.a.okno.zapklas.choose();
+  t.a.szk.zmiana2Od = 4;
+  wybierz(k / "Łódź żółw.kln");
+  t.a.okno.zapklas.choose();
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+  for (const char* n : {"план.kln", "тест.kln", "Łódź żółw.kln"})
+    EXPECT_TRUE(KatalogTymczasowy::istnieje(k / n)) << n;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(k.sciezka), {}), 3);
+  const int oczekiwane[] = {6, 5, 4};
+  int i = 0;
+  for (const char* n : {"план.kln", "тест.kln", "Łódź żółw.kln"}) {
+    AplikacjaTestowa u;
+    u.fs.fileDialog.answers.push_back({0, k / n});
+    u.a.okno.odklas.choose();
+    EXPECT_EQ(u.a.szk.zmiana2Od, oczekiwane[i++]) << n;
+    EXPECT_EQ(u.a.okno.CMDialog1.fileName, k / n);
+  }
+  EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
+}
+
+TEST_F(Komendy, TheOverwriteQuestionIsAboutTheFileWritten) {
+  // Plan.kln and plan.kln are two files: saving over Plan.kln writes Plan.kln.
+  const std::string wzorzec = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  std::filesystem::copy_file(wzorzec, k / "plan.kln");
+  {
+    std::ofstream(k / "Plan.kln") << "plan A";
+  }
+  wybierz(wzorzec);
+  t.a.okno.odklas.choose();
+  wybierz(k / "Plan.kln");
+  t.a.okno.zapklas.choose();
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "Plan.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  std::ofstream(k / "plan.kln") << "plan B";
+
+  // "plan" typed in the dialog: the dialog adds the extension itself, so it
+  // asks about plan.kln, which is the file written.
+  wybierz(k / "plan");
+  t.a.okno.zapklas.choose();
+  EXPECT_EQ(t.fs.fileDialog.seen.back().defaultExt, "kln");
+  EXPECT_EQ(t.fs.fileDialog.asked.back(), k / "plan.kln");
+  EXPECT_EQ(d.fileName, k / "plan.kln");
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.kln"), KatalogTymczasowy::czytaj(wzorzec));
+  EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "plan"));
+
+  // The printout's name stands as confirmed: no extension is added to it.
+  t.a.widok.tekstWydruku = "x";
+  wybierz(k / "wydruk");
+  operacjaPliku(t.a, files_output::kWydrukDoPliku);
+  EXPECT_EQ(t.fs.fileDialog.seen.back().defaultExt, "");
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(k / "wydruk"));
+}
+
+TEST_F(Komendy, ANameOfAnyLegalLengthSaves) {
+  // 252 bytes with the extension: the longest names a folder takes (255)
+  // leave no room for a temporary name built from them.
+  const std::string wzorzec = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  wybierz(wzorzec);
+  t.a.okno.odklas.choose();
+  for (size_t dlugosc : {252u, 255u}) {
+    const std::string nazwa = std::string(dlugosc - 4, 'p') + ".kln";
+    wybierz(k / nazwa);
+    t.a.okno.zapklas.choose();
+    EXPECT_TRUE(t.dialog.pokazane.empty()) << dlugosc;
+    EXPECT_EQ(KatalogTymczasowy::czytaj(k / nazwa), KatalogTymczasowy::czytaj(wzorzec)) << dlugosc;
+    // And again over the file that is now there.
+    wybierz(k / nazwa);
+    t.a.okno.zapklas.choose();
+    EXPECT_TRUE(t.dialog.pokazane.empty()) << dlugosc;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(k.sciezka), {}), 2);  // no temporary left
 }

@@ -46,10 +46,10 @@ TEST_F(Menu, TeacherAndLessonButtonsOpenTheirScreens) {
   int uruchomione = 0;
   o.ukladplan.Click = [&] { ++uruchomione; };
   o.przedmioty.Click = [&] { uruchomione += 10; };
-  a.plan.wolnyTekst = -1;
+  a.wybor.wolnyTekst = -1;
   o.pic(8).press();
   EXPECT_EQ(uruchomione, 11);
-  EXPECT_EQ(a.plan.wolnyTekst, 0);
+  EXPECT_EQ(a.wybor.wolnyTekst, 0);
 }
 
 TEST_F(Menu, NoteButtonsShareOneBox) {

@@ -10,7 +10,7 @@ using school_data::uporzadkujNauczycieli;
 
 struct Nauczyciele : ::testing::Test {
   AplikacjaTestowa t;
-  shell::Aplikacja& a = t.a;
+  app::Aplikacja& a = t.a;
   void SetUp() override { a.szk.liczbaLekcji = 11; }
   std::string blok(const std::string& kod) { return kod + std::string(3 + 5 * 11, ' '); }
 };

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files_output/plik_planu.h"
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
+#include "support/katalog_tymczasowy.h"
 #include "timetable/model.h"
 
 namespace fs = std::filesystem;
@@ -14,36 +13,14 @@ using files_output::ZawartoscPlanu;
 
 namespace {
 
-std::string wczytaj(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-void zapisz(const fs::path& p, const std::string& b) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f.write(b.data(), static_cast<std::streamsize>(b.size()));
-}
-
 const fs::path kWzorzec = fs::path(DORVASK_FIXTURES) / "plan_maly.kln";
 
-// A folder of its own for each test.
-struct Katalog {
-  fs::path p;
-  Katalog() {
-    p = fs::temp_directory_path() /
-        ("dorvask_plik_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-  }
-  ~Katalog() { fs::remove_all(p); }
-  std::string operator/(const std::string& n) const { return (p / n).string(); }
-  size_t pliki() const { return static_cast<size_t>(std::distance(fs::directory_iterator(p), fs::directory_iterator())); }
-};
+using Pliki = KatalogTymczasowy;
 
 // A small school: classes 1A (split, room 12) and 1B (no lessons on day 3),
 // teachers AB, CD (needs no room, day 3 off) and EF, three days of 11 rows,
 // three lessons placed and three locks.
-void budujPlan(shell::Aplikacja& a) {
+void budujPlan(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   const int D = 3, L = 11;
@@ -144,7 +121,7 @@ void budujPlan(shell::Aplikacja& a) {
 }
 
 // Everything the plan file holds, and the lists filled from it, as one text.
-std::string obraz(const shell::Aplikacja& a) {
+std::string obraz(const app::Aplikacja& a) {
   const auto& s = a.szk;
   const auto& p = a.plan;
   std::ostringstream o;
@@ -179,9 +156,9 @@ bool cichyBlad(int n) {
 }  // namespace
 
 TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
-  const std::string wzorzec = wczytaj(kWzorzec);
+  const std::string wzorzec = Pliki::czytaj(kWzorzec);
   ASSERT_FALSE(wzorzec.empty());
-  Katalog k;
+  KatalogTymczasowy k;
   AplikacjaTestowa t;
   budujPlan(t.a);
   t.a.szk.lekcjeZmienione = true;
@@ -190,7 +167,7 @@ TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
   files_output::zapiszPlan(t.a);
 
   EXPECT_EQ(t.a.okno.CMDialog1.fileName, k / "plan.kln");
-  EXPECT_EQ(wczytaj(k / "plan.kln"), wzorzec);
+  EXPECT_EQ(Pliki::czytaj(k / "plan.kln"), wzorzec);
   EXPECT_EQ(k.pliki(), 1u);  // no temporary file left behind
   EXPECT_FALSE(t.a.szk.lekcjeZmienione);
   EXPECT_FALSE(t.a.szk.nauczycielePrzebudowani);
@@ -220,12 +197,13 @@ TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
 
   u.a.okno.CMDialog1.fileName = k / "drugi.kln";
   files_output::zapiszPlan(u.a);
-  EXPECT_EQ(wczytaj(k / "drugi.kln"), wzorzec);
+  EXPECT_EQ(Pliki::czytaj(k / "drugi.kln"), wzorzec);
+  EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
 
 TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
-  std::string wzorzec = wczytaj(kWzorzec);
-  Katalog k;
+  std::string wzorzec = Pliki::czytaj(kWzorzec);
+  KatalogTymczasowy k;
   AplikacjaTestowa t;
   t.a.okno.CMDialog1.fileName = kWzorzec.string();
   files_output::odczytajPlan(t.a);
@@ -234,7 +212,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
   std::string lf;
   for (char c : wzorzec)
     if (c != '\r') lf += c;
-  zapisz(k / "lf.kln", lf);
+  Pliki::zapisz(k / "lf.kln", lf);
   AplikacjaTestowa u;
   u.a.okno.CMDialog1.fileName = k / "lf.kln";
   files_output::odczytajPlan(u.a);
@@ -247,7 +225,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
   AplikacjaTestowa v;
   v.a.plan.blokadaDnia[1] = 7;
   v.a.plan.blokadyLekcji.set(1, 2, 1, true);
-  zapisz(k / "bez23.kln", wzorzec.substr(0, koniec22));
+  Pliki::zapisz(k / "bez23.kln", wzorzec.substr(0, koniec22));
   v.a.okno.CMDialog1.fileName = k / "bez23.kln";
   files_output::odczytajPlan(v.a);
   EXPECT_EQ(v.a.plan.blokadaDnia[1], 7);
@@ -259,7 +237,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
   size_t p = koniec22;
   for (int i = 0; i < 1 + 3 + 1; ++i) p = zly.find('\n', p) + 1;
   zly.replace(p, 5, "?????");
-  zapisz(k / "zly23.kln", zly);
+  Pliki::zapisz(k / "zly23.kln", zly);
   AplikacjaTestowa w;
   w.a.okno.CMDialog1.fileName = k / "zly23.kln";
   files_output::odczytajPlan(w.a);
@@ -269,7 +247,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
 }
 
 TEST(PlikPlanu, UszkodzonyPlikNieZmieniaStanu) {
-  const std::string wzorzec = wczytaj(kWzorzec);
+  const std::string wzorzec = Pliki::czytaj(kWzorzec);
   std::vector<size_t> poczatki{0};  // start of every line
   for (size_t i = 0; i < wzorzec.size(); ++i)
     if (wzorzec[i] == '\n') poczatki.push_back(i + 1);
@@ -295,17 +273,33 @@ TEST(PlikPlanu, UszkodzonyPlikNieZmieniaStanu) {
   cases.push_back({"lesson count no number", zWierszem(30, " zwei ")});
   cases.push_back({"71 teachers", zWierszem(20, std::string(4 * 71, 'A'))});
   cases.push_back({"101 class columns", zWierszem(3, std::string(2 * 101, '1'))});
+  // Class records that do not agree with the class columns (1A split, 1B),
+  // and room lists that are no list of rooms: a list box would take them all.
+  const std::string klasy = wzorzec.substr(0, poczatki[1] - 2);
+  const std::string rekord = klasy.substr(26);
+  cases.push_back({"a class record too many", zWierszem(0, klasy + rekord)});
+  cases.push_back({"a class record too few", zWierszem(0, klasy.substr(0, 26))});
+  cases.push_back({"a class record cut short", zWierszem(0, klasy + "1C")});
+  cases.push_back({"groups not in the columns", zWierszem(0, klasy.substr(0, 19) + "0" + klasy.substr(20))});
+  std::string megabajt = klasy;
+  while (megabajt.size() < (1u << 20)) megabajt += rekord;
+  cases.push_back({"a 1 MB section 1", zWierszem(0, megabajt)});
+  cases.push_back({"a room entry cut short", zWierszem(22, "101_10")});
+  cases.push_back({"a room entry without its mark", zWierszem(22, "101_102.")});
+  std::string sale;
+  for (int i = 0; i < 1000; ++i) sale += "101_";
+  cases.push_back({"1000 rooms", zWierszem(22, sale)});
   std::string binarny;
   for (int i = 0; i < 4096; ++i) binarny += static_cast<char>((i * 7919 + 13) % 256);
   cases.push_back({"binary", binarny});
 
-  Katalog k;
+  KatalogTymczasowy k;
   AplikacjaTestowa t;
   budujPlan(t.a);
   t.a.szk.klasyZmienione = true;
   const std::string przed = obraz(t.a);
   for (auto& c : cases) {
-    zapisz(k / "zly.kln", c.bajty);
+    Pliki::zapisz(k / "zly.kln", c.bajty);
     t.a.okno.CMDialog1.fileName = k / "zly.kln";
     try {
       files_output::odczytajPlan(t.a);
@@ -329,9 +323,9 @@ TEST(PlikPlanu, UszkodzonyPlikNieZmieniaStanu) {
 }
 
 TEST(PlikPlanu, NieudanyZapisZostawiaStaryPlikIFlagi) {
-  Katalog k;
+  KatalogTymczasowy k;
   const std::string stary = "stary plan\r\n";
-  zapisz(k / "plan.kln", stary);
+  Pliki::zapisz(k / "plan.kln", stary);
 
   // 71 teachers do not fit the file: the save fails after the file was
   // begun.
@@ -349,7 +343,7 @@ TEST(PlikPlanu, NieudanyZapisZostawiaStaryPlikIFlagi) {
   } catch (const platform::RuntimeError& e) {
     EXPECT_FALSE(cichyBlad(e.number)) << e.number;  // "Błąd zapisu.Ponów próbę."
   }
-  EXPECT_EQ(wczytaj(k / "plan.kln"), stary);
+  EXPECT_EQ(Pliki::czytaj(k / "plan.kln"), stary);
   EXPECT_EQ(k.pliki(), 1u);
   EXPECT_TRUE(t.a.szk.lekcjeZmienione);
   EXPECT_TRUE(t.a.szk.planKlasPrzebudowany);
@@ -371,22 +365,22 @@ TEST(PlikPlanu, NieudanyZapisZostawiaStaryPlikIFlagi) {
   ASSERT_EQ(u.dialog.pokazane.size(), 1u);
   EXPECT_EQ(u.dialog.teksty()[0], "Pliku nie można zapisać.\r\nBłędna nazwa pliku lub\r\nbrak takiego katalogu.Popraw");
   EXPECT_TRUE(u.a.szk.lekcjeZmienione);
-  EXPECT_FALSE(fs::exists(k.p / "brak"));
+  EXPECT_FALSE(fs::exists(k.sciezka / "brak"));
 }
 
 TEST(PlikPlanu, ZapisNaWyjsciuKonczyProgramPoZapisie) {
-  Katalog k;
+  KatalogTymczasowy k;
   AplikacjaTestowa t;
   budujPlan(t.a);
   t.a.widok.wyjsciePoZapisie = -1;
   t.a.okno.CMDialog1.fileName = k / "plan.kln";
   EXPECT_THROW(files_output::zapiszPlan(t.a), platform::ProgramEnded);
   EXPECT_EQ(t.fs.programEnd.endedNow, 1);
-  EXPECT_EQ(wczytaj(k / "plan.kln"), wczytaj(kWzorzec));
+  EXPECT_EQ(Pliki::czytaj(k / "plan.kln"), Pliki::czytaj(kWzorzec));
 }
 
 TEST(PlikPlanu, PlanKlasPrzebudowanyTylkoGdyNicNieUlozono) {
-  Katalog k;
+  KatalogTymczasowy k;
   AplikacjaTestowa t;
   budujPlan(t.a);
   // Edited class data while lessons are placed: the placed lessons stay.
@@ -395,7 +389,7 @@ TEST(PlikPlanu, PlanKlasPrzebudowanyTylkoGdyNicNieUlozono) {
   ASSERT_FALSE(timetable::planPusty(t.a.szk, t.a.plan));
   t.a.okno.CMDialog1.fileName = k / "plan.kln";
   files_output::zapiszPlan(t.a);
-  EXPECT_EQ(wczytaj(k / "plan.kln"), wczytaj(kWzorzec));
+  EXPECT_EQ(Pliki::czytaj(k / "plan.kln"), Pliki::czytaj(kWzorzec));
   EXPECT_FALSE(t.a.szk.klasyZmienione);
 
   // With nothing placed the empty plans are built from the class list.
@@ -424,9 +418,11 @@ TEST(PlikPlanu, LiczbyWierszy) {
   z.liczbaDni = 3;
   z.liczbaLekcji = 11;
   z.kodyKlas = "1A";
+  z.rekordyKlas = "1A" + std::string(17, ' ') + "0" + "111111";  // its one class
   const std::string b = files_output::zakodujPlan(z);
   EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 25 + 3 * 3 + 6 * 11 * 1);
-  EXPECT_EQ(b.substr(0, 2), "\r\n");  // an empty text is an empty line
+  const size_t trzeci = b.find('\n', b.find('\n') + 1) + 1;
+  EXPECT_EQ(b.substr(trzeci, 2), "\r\n");  // an empty text (zajeteSale) is an empty line
 
   z.kodyNauczycieli = "AB10";
   z.lekcjeZPlanu.assign(1, {});

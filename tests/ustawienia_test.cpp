@@ -4,14 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/ustawienia.h"
+#include "support/katalog_tymczasowy.h"
 #include "support/limit_plikow.h"
 #include "support/aplikacja_testowa.h"
 
@@ -46,14 +45,7 @@ void put(std::string& s, size_t pos, const std::string& b) {
 
 class Ustawienia : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/dorvask_ust_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::unique_ptr<AplikacjaTestowa> start(std::function<void(shell::Aplikacja&)> przed = {}) {
+  std::unique_ptr<AplikacjaTestowa> start(std::function<void(app::Aplikacja&)> przed = {}) {
     auto t = std::make_unique<AplikacjaTestowa>();
     t->a.widok.sciezka = dir;
     t->a.okno.move(1200, 900, 14700, 8115);
@@ -62,21 +54,16 @@ class Ustawienia : public ::testing::Test {
     return t;
   }
   std::string plik() const { return dir + "/param.dat"; }
-  std::string bajty() const {
-    std::ifstream f(plik(), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  }
-  void zapisz(const std::string& b) const {
-    std::ofstream f(plik(), std::ios::binary | std::ios::trunc);
-    f.write(b.data(), static_cast<std::streamsize>(b.size()));
-  }
+  std::string bajty() const { return KatalogTymczasowy::czytaj(plik()); }
+  void zapisz(const std::string& b) const { KatalogTymczasowy::zapisz(plik(), b); }
   static std::string subjectArea(const std::vector<std::pair<std::string, std::string>>& rows) {
     std::string s;
     for (auto& [n, a] : rows) s += cell(n) + cell(a);
     return s;
   }
 
-  std::string dir;
+  KatalogTymczasowy k;
+  std::string dir = k.sciezka.string();
 };
 
 TEST_F(Ustawienia, FirstStartCreatesTheFileByteForByteAndTheNextStartReadsIt) {
@@ -114,7 +101,7 @@ TEST_F(Ustawienia, FirstStartCreatesTheFileByteForByteAndTheNextStartReadsIt) {
     EXPECT_EQ(a.okno.tabelaprzed.textMatrix(18, 0), "");
   }
 
-  auto t = start([](shell::Aplikacja& a) { a.okno.move(0, 0, 100, 100); });
+  auto t = start([](app::Aplikacja& a) { a.okno.move(0, 0, 100, 100); });
   auto& a = t->a;
   EXPECT_EQ(bajty(), want);
   EXPECT_EQ(a.ust.jezyk, 1);
@@ -126,6 +113,7 @@ TEST_F(Ustawienia, FirstStartCreatesTheFileByteForByteAndTheNextStartReadsIt) {
   EXPECT_EQ(a.okno.tabelaprzed.textMatrix(17, 0), "inf-dz/wf-ch");
   EXPECT_EQ(a.okno.tabelaprzed.textMatrix(17, 1), "inf-wf");
   EXPECT_EQ(a.ust.nazwyPrzedmiotow[15].second, "wf-wf");
+  EXPECT_EQ(t->pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
 
 TEST_F(Ustawienia, ReadsEveryFieldAndGivesTheColoursToAllDayGrids) {
@@ -220,7 +208,7 @@ TEST_F(Ustawienia, EachWriterChangesOnlyItsOwnBytes) {
   };
   struct Case {
     const char* what;
-    void (*writer)(shell::Aplikacja&);
+    void (*writer)(shell::Powloka&);
     std::function<void(std::string&)> expect;
   };
   Case cases[] = {
@@ -261,7 +249,7 @@ TEST_F(Ustawienia, EachWriterChangesOnlyItsOwnBytes) {
     std::string want = base;
     c.expect(want);
     EXPECT_EQ(bajty(), want);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary file left
+    EXPECT_EQ(k.pliki(), 1u);  // no temporary file left
   }
 
   // A writer on a file shorter than its field extends it with zeros.
@@ -364,7 +352,7 @@ TEST_F(Ustawienia, AFailedWriteLeavesTheFileAsItWas) {
       w(a);
   }
   EXPECT_EQ(bajty(), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(k.pliki(), 1u);
 
   // A value that does not fit its 16-bit field is not written either.
   a.ust.wymiarDomyslny = 40000;
@@ -405,9 +393,19 @@ TEST_F(Ustawienia, CreationThatCannotWriteStillFillsTheSubjectTable) {
 }
 
 TEST_F(Ustawienia, FolderThatCannotBeWrittenMovesTheFileToTheUserDataFolder) {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_DATA_HOME", (dir + "/xdg").c_str(), 1);
+  // The user's data folder for this test only, also when it stops early.
+  struct Srodowisko {
+    bool bylo = false;
+    std::string stare;
+    explicit Srodowisko(const std::string& v) {
+      if (const char* s = std::getenv("XDG_DATA_HOME")) bylo = true, stare = s;
+      setenv("XDG_DATA_HOME", v.c_str(), 1);
+    }
+    ~Srodowisko() {
+      if (bylo) setenv("XDG_DATA_HOME", stare.c_str(), 1);
+      else unsetenv("XDG_DATA_HOME");
+    }
+  } xdg(dir + "/xdg");
   AplikacjaTestowa t;
   t.a.widok.sciezka = dir + "/missing";
   EXPECT_EQ(shell::plikUstawien(t.a), dir + "/xdg/dorvask/param.dat");
@@ -415,8 +413,6 @@ TEST_F(Ustawienia, FolderThatCannotBeWrittenMovesTheFileToTheUserDataFolder) {
   EXPECT_EQ(fs::file_size(dir + "/xdg/dorvask/param.dat"), 1160u);
   t.a.widok.sciezka = dir;
   EXPECT_EQ(shell::plikUstawien(t.a), dir + "/param.dat");
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

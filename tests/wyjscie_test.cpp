@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
+#include "support/limit_plikow.h"
 
 namespace {
 
@@ -133,18 +131,14 @@ TEST_F(Wyjscie, AFailedSaveLeavesTheProgramRunningAndThePlanUnsaved) {
   t.a.szk.nauczycielePrzebudowani = true;
   // The file may grow only a little: the writer clears flags as it goes and
   // then fails on a long pool.
-  rlimit stary{};
-  ::getrlimit(RLIMIT_FSIZE, &stary);
-  auto staryXfsz = std::signal(SIGXFSZ, SIG_IGN);
   t.a.plan.pulaNauczycieli = std::string(200000, 'x');
-  rlimit maly = stary;
-  maly.rlim_cur = 4096;
-  ::setrlimit(RLIMIT_FSIZE, &maly);
   t.dialog.tak();
   zapiszPod(k / "plan.kln");
-  const bool koniec = wyjdz();
-  ::setrlimit(RLIMIT_FSIZE, &stary);
-  std::signal(SIGXFSZ, staryXfsz);
+  bool koniec = false;
+  {
+    LimitRozmiaruPlikow limit(4096);
+    koniec = wyjdz();
+  }
 
   EXPECT_FALSE(koniec);
   EXPECT_EQ(t.fs.programEnd.endedNow, 0);

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/aplikacja.h"
 #include "files_output/nazwa_pliku.h"
 #include "files_output/plik_planu.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "school_data/nauczyciele.h"
-#include "shell/aplikacja.h"
 #include "timetable/model.h"
 
 namespace files_output {
@@ -23,6 +23,7 @@ constexpr int kMbOk = 0;
 constexpr int kMbInformacja = 64;
 const char* const kTytul = "Plan lekcji";
 const char* const kFiltrPlanu = "dane (*.kln)|*.kln|";
+const char* const kPrzyrostekPlanu = "kln";
 const char* const kFiltrWydruku = "dane (*.txt)|*.txt|";
 const char* const kTytulZapisu = "Zapis pliku danych.";
 const char* const kTytulOdczytu = "Oczyt pliku danych.";
@@ -44,43 +45,33 @@ bool cichyOdczyt(int kod) {
                       err::PathNotFound, err::BadFileName2});
 }
 
-void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr) {
+// `przyrostek`: what the save dialog adds to a name typed without an
+// extension, so that its overwrite question is about the file written.
+void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr, const char* przyrostek = "") {
   d.dialogTitle = tytul;
   d.filter = filtr;
   d.flags = kFlagiNadpisania;
   d.filterIndex = 1;
+  d.defaultExt = przyrostek;
 }
 
-int pokazZapis(shell::Aplikacja& a) {
+int pokazZapis(app::Aplikacja& a) {
   return a.sv.fileDialog ? a.sv.fileDialog->showSave(a.okno.CMDialog1) : err::Cancel;
 }
 
-int pokazOdczyt(shell::Aplikacja& a) {
+int pokazOdczyt(app::Aplikacja& a) {
   return a.sv.fileDialog ? a.sv.fileDialog->showOpen(a.okno.CMDialog1) : err::Cancel;
 }
 
-void komunikatSystemowy(shell::Aplikacja& a, const char* utf8, int przyciski) {
+void komunikatSystemowy(app::Aplikacja& a, const char* utf8, int przyciski) {
   if (a.sv.messageBox) a.sv.messageBox->show(platform::cp1250(utf8), przyciski, kTytul);
 }
 
 // The read-only test after a save dialog; shows its message when it holds.
-bool tylkoDoOdczytu(shell::Aplikacja& a) {
+bool tylkoDoOdczytu(app::Aplikacja& a) {
   if (a.okno.CMDialog1.flags != kFlagiTylkoDoOdczytu) return false;
   komunikatSystemowy(a, "Plik tylko do odczytu.", kMbOk + kMbInformacja);
   return true;
-}
-
-// Runs a routine; returns the number of the failure it ended on, 0 when none.
-template <class F>
-int kodBledu(F&& f) {
-  try {
-    f();
-  } catch (const platform::RuntimeError& e) {
-    return e.number;
-  } catch (const std::exception&) {
-    return err::InvalidCall;
-  }
-  return 0;
 }
 
 bool zmiany(const school_data::DaneSzkoly& s) {
@@ -88,26 +79,26 @@ bool zmiany(const school_data::DaneSzkoly& s) {
          s.nauczycielePrzebudowani;
 }
 
-int zapisPlanu(shell::Aplikacja& a) {
+int zapisPlanu(app::Aplikacja& a) {
   auto& s = a.szk;
   if (s.nauczycieleZmienieni && !s.macierzGodzin.empty())
     platform::step([&] { school_data::uporzadkujNauczycieli(a); });
   // The writer forces the extension and, when it fails, puts the change
   // flags back; on the exit road a successful save has ended the program
   // inside it.
-  const int kod = kodBledu([&] { zapiszPlan(a); });
+  const int kod = platform::trap([&] { zapiszPlan(a); });
   if (kod == 0) return 0;
   if (cichyZapis(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
   return 0;
 }
 
-int odczytPlanu(shell::Aplikacja& a) {
+int odczytPlanu(app::Aplikacja& a) {
   a.szk.siatkaGodzinGotowa = 0;
   // A file that does not open goes back to the load command, whatever its
   // number.
   bool otwarty = true;
-  const int kod = kodBledu([&] {
+  const int kod = platform::trap([&] {
     try {
       odczytajPlan(a);
     } catch (const PlikNieOtwarty&) {
@@ -120,7 +111,7 @@ int odczytPlanu(shell::Aplikacja& a) {
   return 0;
 }
 
-int wydrukDoPliku(shell::Aplikacja& a) {
+int wydrukDoPliku(app::Aplikacja& a) {
   auto& d = a.okno.CMDialog1;
   d.fileName = wymusRozszerzenie(d.fileName, ".txt");
   ustawDialog(d, kTytulZapisu, kFiltrWydruku);
@@ -129,13 +120,13 @@ int wydrukDoPliku(shell::Aplikacja& a) {
   if (kod == 0) {
     if (tylkoDoOdczytu(a)) return 0;
     platform::FileWriter plik;
-    kod = plik.open(platform::utf8(d.fileName));
+    kod = plik.open(d.fileName);
     if (kod != 0)
       platform::step([&] { bladZapisu(a); });
     else
       kod = plik.commit(a.widok.tekstWydruku + "\r\n");
     if (kod == 0) {
-      a.okno.Panel3d5.setCaption(platform::cp1250("Zakończyłem wydruk."));
+      a.okno.Panel3D5text.setCaption(platform::cp1250("Zakończyłem wydruk."));
       if (a.okno.export_exel.value() == 1) {
         a.okno.export_do_exela.setEnabled(true);
         a.okno.exel.setVisible(true);
@@ -150,17 +141,10 @@ int wydrukDoPliku(shell::Aplikacja& a) {
 
 // First step of the load: no grid, no print or planning control stays on
 // screen.
-void wyczyscEkrany(shell::Aplikacja& a) {
+void wyczyscEkrany(app::Aplikacja& a) {
   auto& o = a.okno;
   const int dni = a.szk.liczbaDni;
-  platform::step([&] {
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &o.wydruk_plik, &o.export_exel, &o.exel, &o.klasy_przed, &o.naucz_przed, &o.uwaga,
-             &o.usunac, &o.Text3, &o.text3_bis, &o.Command2, &o.Command3, &o.Command6, &o.Command9,
-             &o.Command11, &o.Command10, &o.uwaga2, &o.blok, &o.Panel3d5, &o.grid, &o.Command1,
-             &o.klawisz_druk, &o.koniec_grid})
-      c->setVisible(false);
-  });
+  platform::step([&] { shell::ukryj(o.ekranyPlanu()); });
   platform::step([&] {
     for (int d = 1; d <= dni; ++d) {
       o.klasa(d).setVisible(false);
@@ -176,7 +160,7 @@ void wyczyscEkrany(shell::Aplikacja& a) {
 
 }  // namespace
 
-int operacjaPliku(shell::Aplikacja& a, int tryb) {
+int operacjaPliku(app::Aplikacja& a, int tryb) {
   switch (tryb) {
     case kZapisPlanu: return zapisPlanu(a);
     case kOdczytPlanu: return odczytPlanu(a);
@@ -185,16 +169,16 @@ int operacjaPliku(shell::Aplikacja& a, int tryb) {
   }
 }
 
-void zapklas(shell::Aplikacja& a) {
-  ustawDialog(a.okno.CMDialog1, kTytulZapisu, kFiltrPlanu);
+void zapklas(app::Aplikacja& a) {
+  ustawDialog(a.okno.CMDialog1, kTytulZapisu, kFiltrPlanu, kPrzyrostekPlanu);
   if (pokazZapis(a) != 0) return;
   if (tylkoDoOdczytu(a)) return;
   operacjaPliku(a, kZapisPlanu);
 }
 
-void odklas(shell::Aplikacja& a) {
+void odklas(app::Aplikacja& a) {
   wyczyscEkrany(a);
-  if (a.okno.pic(3).enabled() && a.okno.klasy.listCount() > 0 && zmiany(a.szk)) {
+  if (planDoZapisu(a)) {
     // "Tak" and "Anuluj" both save first; the load goes on in every case.
     if (a.zapytaj(platform::cp1250("Czy zapisać zmieniony plan na dysk?"), -1) != 0) zapklas(a);
   }
@@ -205,7 +189,7 @@ void odklas(shell::Aplikacja& a) {
   if (kod != 0) komunikatSystemowy(a, "Błąd odczytu. spróbuj jeszcze raz.", kMbOk);
 }
 
-void otwarciePlik(shell::Aplikacja& a) {
+void otwarciePlik(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
   o.UwagaText.setVisible(false);
@@ -225,33 +209,8 @@ void otwarciePlik(shell::Aplikacja& a) {
   s.staraLiczba = "000";
 }
 
-void ukryjPaneleNarzedzi(shell::Aplikacja& a) {
-  a.okno.PanelPrzed.setVisible(false);
-  a.okno.exel.setVisible(false);
-  a.okno.uwaga.setVisible(false);
-  a.okno.UwagaText.setVisible(false);
-}
+bool zmianyDoZapisu(const app::Aplikacja& a) { return a.okno.klasy.listCount() > 0 && zmiany(a.szk); }
 
-void pic2(shell::Aplikacja& a) {
-  auto& o = a.okno;
-  ukryjPaneleNarzedzi(a);
-  o.wydruk_plik.setVisible(false);
-  o.export_exel.setVisible(false);
-  o.naucz_przed.setVisible(false);
-  o.klasy_przed.setVisible(false);
-  odklas(a);
-  o.Text3.setVisible(false);
-  o.text3_bis.setVisible(false);
-  a.widok.trybWidoku = 2;
-}
-
-void pic3(shell::Aplikacja& a) {
-  ukryjPaneleNarzedzi(a);
-  // A lesson is placed: the rooms-in-use counters are not all "0".
-  if (!a.plan.zajeteSale.empty() &&
-      !timetable::planPusty(a.szk, a.plan, timetable::FormaPlanuPustego::SaleWolne))
-    a.okno.pic(4).setEnabled(false);
-  zapklas(a);
-}
+bool planDoZapisu(const app::Aplikacja& a) { return a.okno.pic(3).enabled() && zmianyDoZapisu(a); }
 
 }  // namespace files_output

@@ -3,7 +3,7 @@
 // and reader and writes a printout to a text file.
 #pragma once
 
-namespace shell { struct Aplikacja; }
+namespace app { struct Aplikacja; }
 
 namespace files_output {
 
@@ -15,21 +15,22 @@ constexpr int kWydrukDoPliku = 4;
 // Runs one file road: 1 saves the plan, 0 loads it, 4 writes the last
 // printout text to a text file. Reports what its road reports and returns
 // the number of a failure it left unreported (0 when none).
-int operacjaPliku(shell::Aplikacja& a, int tryb);
+int operacjaPliku(app::Aplikacja& a, int tryb);
 
 // "&Zapis planu" (also pic(3), the exit command and the first build of the
 // class plans): the save dialog, then the writer.
-void zapklas(shell::Aplikacja& a);
+void zapklas(app::Aplikacja& a);
 // "&Odczyt planu" (also pic(2)): clears the screens, offers to save unsaved
 // changes, the open dialog, then the reader.
-void odklas(shell::Aplikacja& a);
+void odklas(app::Aplikacja& a);
 // Opening of the menu "&Plik" (also run by the data-entry toolbar buttons).
-void otwarciePlik(shell::Aplikacja& a);
+void otwarciePlik(app::Aplikacja& a);
 
-// Toolbar buttons pic(2) (load) and pic(3) (save).
-void pic2(shell::Aplikacja& a);
-void pic3(shell::Aplikacja& a);
-// What every toolbar press does first: hides the pop-up panels.
-void ukryjPaneleNarzedzi(shell::Aplikacja& a);
+// The plan can be saved and holds changes that are not saved yet (the
+// load and the exit command offer to save it).
+bool planDoZapisu(const app::Aplikacja& a);
+// Classes exist and hold changes that are not saved yet, whichever screen
+// is open (the exit command asks then).
+bool zmianyDoZapisu(const app::Aplikacja& a);
 
 }  // namespace files_output

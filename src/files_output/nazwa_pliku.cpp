@@ -1,24 +1,31 @@
 #include "files_output/nazwa_pliku.h"
 
-#include <algorithm>
-
-#include "platform/cp1250.h"
-
 namespace files_output {
+
+namespace {
+
+// A byte that continues a UTF-8 character.
+bool dalszyBajt(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
 
 std::string wymusRozszerzenie(std::string_view nazwa, std::string_view rozszerzenie) {
   const size_t ukosnik = nazwa.find_last_of("/\\");
   const size_t start = ukosnik == std::string_view::npos ? 0 : ukosnik + 1;
-  std::string folder(nazwa.substr(0, start));
-  std::string plik = platform::lower(nazwa.substr(start));
-  const size_t kropka = plik.rfind('.');
-  if (kropka == std::string::npos) {
-    plik += rozszerzenie;
-  } else {
-    const size_t n = std::min(rozszerzenie.size(), plik.size() - kropka);
-    plik.replace(kropka, n, rozszerzenie.substr(0, n));
+  std::string wynik(nazwa);
+  const size_t kropka = wynik.rfind('.');
+  if (kropka == std::string::npos || kropka < start) return wynik + std::string(rozszerzenie);
+  // Overwrite as many whole characters after the dot as the extension has,
+  // so that a multi-byte character is never cut in two.
+  size_t koniec = kropka;
+  size_t znaki = 0;
+  while (koniec < wynik.size() && znaki < rozszerzenie.size()) {
+    ++koniec;
+    while (koniec < wynik.size() && dalszyBajt(wynik[koniec])) ++koniec;
+    ++znaki;
   }
-  return folder + plik;
+  wynik.replace(kropka, koniec - kropka, rozszerzenie.substr(0, znaki));
+  return wynik;
 }
 
 }  // namespace files_output

@@ -8,9 +8,10 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
+#include "school_data/dni_tygodnia.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/model.h"
 
@@ -21,12 +22,10 @@ using platform::RuntimeError;
 
 namespace {
 
-// The file system's name of a code page 1250 file name.
-std::string sciezka(const std::string& nazwa) { return platform::utf8(nazwa); }
-
-// The whole file, or a RuntimeError with its file error number.
+// The whole file, or a RuntimeError with its file error number. The name is
+// the file system's own, as the dialog gave it.
 std::string wczytajPlik(const std::string& nazwa) {
-  platform::FileContents c = platform::readFile(sciezka(nazwa));
+  platform::FileContents c = platform::readFile(nazwa, kNajwiekszyPlik);
   if (c.error != 0 && !c.opened) throw PlikNieOtwarty(c.error, "cannot open");
   if (c.error != 0) throw RuntimeError(c.error, "cannot read");
   return std::move(c.bytes);
@@ -36,45 +35,20 @@ std::string wczytajPlik(const std::string& nazwa) {
 // writer goes on.
 template <class F>
 void krok(std::optional<RuntimeError>& blad, F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    if (!blad) blad = e;
-  } catch (const std::out_of_range& e) {
-    if (!blad) blad = RuntimeError(err::SubscriptRange, e.what());
-  } catch (const std::length_error& e) {
-    if (!blad) blad = RuntimeError(err::InvalidCall, e.what());
-  } catch (const std::invalid_argument& e) {
-    if (!blad) blad = RuntimeError(err::InvalidCall, e.what());
-  }
-}
-
-// The caption of school day d: the d-th entry of dniNauki without its
-// leading day number.
-std::string nazwaDnia(const std::string& dniNauki, int d) {
-  size_t poczatek = 0;
-  for (int i = 1; i < d; ++i) {
-    const size_t g = dniNauki.find('*', poczatek);
-    if (g == std::string::npos) return {};
-    poczatek = g + 1;
-  }
-  size_t koniec = dniNauki.find('*', poczatek);
-  if (koniec == std::string::npos) koniec = dniNauki.size();
-  std::string wpis = dniNauki.substr(poczatek, koniec - poczatek);
-  size_t i = 0;
-  while (i < wpis.size() && wpis[i] >= '0' && wpis[i] <= '9') ++i;
-  return wpis.substr(i);
+  std::string co;
+  const int kod = platform::trap(f, &co);
+  if (kod != 0 && !blad) blad = RuntimeError(kod, co);
 }
 
 }  // namespace
 
-void bladZapisu(shell::Aplikacja& a) {
+void bladZapisu(app::Aplikacja& a) {
   a.zapytaj(platform::cp1250("Pliku nie można zapisać.\r\nBłędna nazwa pliku lub\r\n"
                              "brak takiego katalogu.Popraw"),
             0);
 }
 
-void zapiszPlan(shell::Aplikacja& a) {
+void zapiszPlan(app::Aplikacja& a) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
@@ -82,7 +56,7 @@ void zapiszPlan(shell::Aplikacja& a) {
   okno.CMDialog1.fileName = wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
 
   platform::FileWriter plik;
-  if (const int kod = plik.open(sciezka(okno.CMDialog1.fileName))) {
+  if (const int kod = plik.open(okno.CMDialog1.fileName)) {
     bladZapisu(a);
     throw RuntimeError(kod, "cannot create");
   }
@@ -208,7 +182,7 @@ void zapiszPlan(shell::Aplikacja& a) {
   if (a.widok.wyjsciePoZapisie == -1) a.koniec();
 }
 
-void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
+void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
@@ -298,7 +272,7 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.dane.setEnabled(true);
 
   for (int d = 1; d <= D; ++d) {
-    const std::string nazwa = nazwaDnia(s.dniNauki, d);
+    const std::string nazwa = school_data::nazwaDnia(s.dniNauki, d);
     okno.dni(d).setCaption(nazwa);
     okno.Option3d(d).setCaption(nazwa.substr(0, 2));
   }
@@ -306,10 +280,10 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.Text7.setEnabled(false);
 
   for (int d = 1; d <= D; ++d) {
-    p.siatkaKlasGotowa[dzien(d)] = 0;
-    p.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
-    p.siatkaNauczycieliGotowa[dzien(d)] = 0;
-    p.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
+    a.wybor.siatkaKlasGotowa[dzien(d)] = 0;
+    a.wybor.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
+    a.wybor.siatkaNauczycieliGotowa[dzien(d)] = 0;
+    a.wybor.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
   }
 
   if (s.kodyNauczycieli.empty()) {
@@ -334,10 +308,10 @@ void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z) {
   }
 }
 
-void odczytajPlan(shell::Aplikacja& a) {
+void odczytajPlan(app::Aplikacja& a) {
   a.szk.siatkaGodzinGotowa = 0;
   a.okno.text_sale.setVisible(false);
-  a.plan.siatkaKlasGotowa[1] = 0;
+  a.wybor.siatkaKlasGotowa[1] = 0;
   ZawartoscPlanu z = zdekodujPlan(wczytajPlik(a.okno.CMDialog1.fileName));
   przejmijPlan(a, std::move(z));
 }

@@ -7,7 +7,7 @@
 #include "files_output/plik_planu_kodek.h"
 #include "platform/errors.h"
 
-namespace shell { struct Aplikacja; }
+namespace app { struct Aplikacja; }
 
 namespace files_output {
 
@@ -15,20 +15,20 @@ namespace files_output {
 // in the same folder and only then put in place of the old one, so a failed
 // save leaves the old file as it was; the failure is thrown on as
 // platform::RuntimeError with its file error number.
-void zapiszPlan(shell::Aplikacja& a);
+void zapiszPlan(app::Aplikacja& a);
 // Reads the plan. The whole file is read and checked before anything in
 // memory changes; a file that cannot be opened or read throws
 // platform::RuntimeError and leaves the school and the plan as they were;
 // a file that does not open throws it as PlikNieOtwarty.
-void odczytajPlan(shell::Aplikacja& a);
+void odczytajPlan(app::Aplikacja& a);
 struct PlikNieOtwarty : platform::RuntimeError {
   using RuntimeError::RuntimeError;
 };
 // "Pliku nie można zapisać." ... through the message dialog.
-void bladZapisu(shell::Aplikacja& a);
+void bladZapisu(app::Aplikacja& a);
 
 // The reader's take-over of a content already read in full: the school, the
 // plan, the overtime counts and the lists and menus that depend on them.
-void przejmijPlan(shell::Aplikacja& a, ZawartoscPlanu&& z);
+void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z);
 
 }  // namespace files_output

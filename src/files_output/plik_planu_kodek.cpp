@@ -244,6 +244,25 @@ class Odczyt {
 
 void zaDuzo() { throw platform::RuntimeError(err::SubscriptRange, "plan file counts"); }
 
+// Section 1 against the class columns of section 4: whole records of
+// 20 + 2 x D characters, one a class, and a column for each class and one
+// more for each class split into groups (its split flag, character 20, "1").
+void sprawdzRekordyKlas(const ZawartoscPlanu& z) {
+  const size_t dlugosc = static_cast<size_t>(20 + 2 * z.liczbaDni);
+  if (z.rekordyKlas.size() % dlugosc != 0) zaDuzo();
+  size_t kolumny = 0;
+  for (size_t i = 0; i < z.rekordyKlas.size(); i += dlugosc) kolumny += z.rekordyKlas[i + 19] == '1' ? 2 : 1;
+  if (kolumny != static_cast<size_t>(z.kolumny())) zaDuzo();
+}
+
+// Section 16: whole room entries of 4 characters, the last "_", no more than
+// there can be rooms.
+void sprawdzSale(const std::string& saleOgolne) {
+  if (saleOgolne.size() % 4 != 0 || saleOgolne.size() / 4 > static_cast<size_t>(kMaksSal)) zaDuzo();
+  for (size_t i = 3; i < saleOgolne.size(); i += 4)
+    if (saleOgolne[i] != '_') zaDuzo();
+}
+
 }  // namespace
 
 ZawartoscPlanu zdekodujPlan(std::string_view bajty) {
@@ -260,6 +279,7 @@ ZawartoscPlanu zdekodujPlan(std::string_view bajty) {
   z.zajeteSale = o.tekst();
   z.kodyKlas = o.tekst();
   if (z.kolumny() > kMaksKolumn) zaDuzo();
+  sprawdzRekordyKlas(z);
   z.saleKlas = o.tekst();
   z.wierszeGodzin = o.tekst();
   z.dniNauki = o.tekst();
@@ -281,6 +301,7 @@ ZawartoscPlanu zdekodujPlan(std::string_view bajty) {
   if (z.nauczyciele() > kMaksNauczycieli) zaDuzo();
   z.wolneSale = o.tekst();
   z.saleOgolne = o.tekst();
+  sprawdzSale(z.saleOgolne);
   z.pulaKlas = o.tekst();
   z.macierzGodzin = o.tekst();
   z.godzinyNauczycieli = o.tekst();

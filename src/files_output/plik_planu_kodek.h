@@ -3,6 +3,7 @@
 // application state here, so the format can be tested and fuzzed alone.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ constexpr int kMaksDni = 6;
 constexpr int kMaksLekcji = 12;
 constexpr int kMaksNauczycieli = 70;
 constexpr int kMaksKolumn = 100;
+// General-use rooms: three characters each, a number in practice.
+constexpr int kMaksSal = 999;
+// The largest plan file that the limits above allow is about 0.6 MB (most of
+// it the free-room table of 999 rooms); anything much larger is no plan.
+constexpr size_t kNajwiekszyPlik = 4 * 1024 * 1024;
 
 struct ZawartoscPlanu {
   // Sections 1 to 8.
@@ -70,7 +76,10 @@ std::string zakodujPlan(const ZawartoscPlanu& z);
 // Reads a whole file. Lines may end in CR LF or LF alone. A file that ends
 // inside sections 1 to 22 throws platform::RuntimeError(62), a number line
 // that is no number RuntimeError(13), a count beyond the file's limits
-// RuntimeError(9), a number too large RuntimeError(6). Section 23 never
+// RuntimeError(9), a number too large RuntimeError(6). Class records
+// (section 1) that do not agree with the class columns (section 4), and a
+// room list (section 16) not made of whole room entries or longer than
+// kMaksSal rooms, throw RuntimeError(9) too. Section 23 never
 // fails: what cannot be read there is left empty (day flags) or repeats the
 // last lock read (locks).
 ZawartoscPlanu zdekodujPlan(std::string_view bajty);

@@ -1,7 +1,10 @@
 #include "platform/controls.h"
 
+#include <algorithm>
+
 #include "platform/cp1250.h"
 #include "platform/errors.h"
+#include "platform/services.h"
 
 namespace platform {
 
@@ -19,10 +22,60 @@ void TextBox::setText(std::string t) {
   if (Change) Change();
 }
 
-void TextBox::type(int key) {
-  if (!visible() || !enabled()) return;
+void Control::userMouseDown(int b, int s, double x, double y) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  afterDblClick_ = false;
+  raiseMouseDown(b, s, x, y);
+}
+
+void Control::userMouseMove(int b, int s, double x, double y) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  raiseMouseMove(b, s, x, y);
+}
+
+void Control::userMouseUp(int b, int s, double x, double y) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  const bool second = afterDblClick_;
+  afterDblClick_ = false;
+  raiseMouseUp(b, s, x, y);
+  const bool over = x >= 0 && y >= 0 && x < width() && y < height();
+  if (!second && b == mouse::Left && over && takesInput()) clicked();
+}
+
+void Control::userDblClick(int b, int s, double x, double y) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  afterDblClick_ = true;
+  (void)b; (void)s; (void)x; (void)y;
+  raiseDblClick();
+}
+
+KeyUse Control::userKeyDown(int keyCode, int shift) {
+  if (!takesInput()) return KeyUse::Swallowed;
+  Action user(*this, true);
+  if (raiseKeyDown(keyCode, shift) == 0) return KeyUse::Swallowed;
+  return ownKey(keyCode, shift) ? KeyUse::Used : KeyUse::Unused;
+}
+
+int Control::userKeyPress(int key) {
+  if (!takesInput()) return 0;
+  Action user(*this, true);
   key = raiseKeyPress(key);
-  if (key == 0 || locked_) return;
+  if (key != 0) ownChar(key);
+  return key;
+}
+
+void Control::userKeyUp(int keyCode, int shift) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  raiseKeyUp(keyCode, shift);
+}
+
+void TextBox::ownChar(int key) {
+  if (locked_) return;
   std::string t = text_;
   int start = std::min(selStart_, static_cast<int>(t.size()));
   int len = std::min(selLength_, static_cast<int>(t.size()) - start);
@@ -46,11 +99,54 @@ void TextBox::type(int key) {
   selLength_ = 0;
 }
 
+bool TextBox::ownKey(int keyCode, int shift) {
+  if (keyCode != vk::Delete || (shift & 1)) return false;
+  userDelete();
+  return true;
+}
+
+std::string TextBox::selText() const {
+  const size_t s = std::min(static_cast<size_t>(std::max(selStart_, 0)), text_.size());
+  return text_.substr(s, static_cast<size_t>(std::max(selLength_, 0)));
+}
+
+void TextBox::userDelete() {
+  if (!takesInput() || locked_) return;
+  Action user(*this, true);
+  std::string t = text_;
+  const size_t s = std::min(static_cast<size_t>(std::max(selStart_, 0)), t.size());
+  size_t n = std::min(static_cast<size_t>(std::max(selLength_, 0)), t.size() - s);
+  if (n == 0) n = s < t.size() ? 1 : 0;
+  if (n == 0) return;
+  t.erase(s, n);
+  setText(t);
+  selStart_ = static_cast<int>(s);
+  selLength_ = 0;
+  touch();
+}
+
+void TextBox::userCopy(Clipboard& c) {
+  if (!takesInput() || selLength_ <= 0) return;
+  c.setText(selText());
+}
+
+void TextBox::userCut(Clipboard& c) {
+  if (!takesInput() || locked_ || selLength_ <= 0) return;
+  userCopy(c);
+  userDelete();
+}
+
+void TextBox::userPaste(Clipboard& c) {
+  if (!takesInput() || locked_) return;
+  for (char ch : c.text())
+    if (static_cast<unsigned char>(ch) >= 32) type(static_cast<unsigned char>(ch));
+}
+
 void TextBox::typeText(const std::string& s) {
   for (char c : s) type(static_cast<unsigned char>(c));
 }
 
-void OptionButton::setValue(bool v) {
+void OptionButton::change(bool v) {
   if (v == value_) {
     if (v) raiseClick();
     return;
@@ -75,13 +171,28 @@ const std::string& ListBox::list(int i) const {
 
 void ListBox::setList(int i, std::string text) {
   if (i < 0 || i >= listCount()) throw RuntimeError(381, "list index");
-  items_[static_cast<size_t>(i)] = std::move(text);
+  const size_t k = static_cast<size_t>(i);
+  if (k > 0 && comparePolish(items_[k - 1], text) > 0) ordered_ = false;
+  if (k + 1 < items_.size() && comparePolish(text, items_[k + 1]) > 0) ordered_ = false;
+  items_[k] = std::move(text);
   touch();
+}
+
+void ListBox::setSorted(bool s) {
+  sorted_ = s;
+  ordered_ = std::is_sorted(items_.begin(), items_.end(),
+                            [](const std::string& a, const std::string& b) { return comparePolish(a, b) < 0; });
 }
 
 void ListBox::addItem(std::string text, int index) {
   int at;
-  if (sorted_) {
+  if (sorted_ && ordered_) {
+    // After the last item that does not sort after the new one.
+    auto it = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& t, const std::string& item) {
+      return comparePolish(item, t) > 0;
+    });
+    at = static_cast<int>(it - items_.begin());
+  } else if (sorted_) {
     at = 0;
     while (at < listCount() && comparePolish(items_[static_cast<size_t>(at)], text) <= 0) ++at;
   } else if (index < 0) {
@@ -89,6 +200,11 @@ void ListBox::addItem(std::string text, int index) {
   } else {
     if (index > listCount()) throw RuntimeError(5, "addItem index");
     at = index;
+  }
+  if (ordered_) {
+    const size_t k = static_cast<size_t>(at);
+    if ((k > 0 && comparePolish(items_[k - 1], text) > 0) || (k < items_.size() && comparePolish(text, items_[k]) > 0))
+      ordered_ = false;
   }
   items_.insert(items_.begin() + at, std::move(text));
   if (listIndex_ >= at) ++listIndex_;
@@ -106,16 +222,52 @@ void ListBox::removeItem(int i) {
 
 void ListBox::clear() {
   items_.clear();
+  ordered_ = true;
   listIndex_ = -1;
   touch();
 }
 
 void ListBox::setListIndex(int i) {
+  Action code(*this, false);
+  select(i);
+}
+
+void ListBox::userSelect(int i) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  select(i);
+}
+
+void ListBox::select(int i) {
   if (i < -1 || i >= listCount()) throw RuntimeError(380, "listIndex");
   if (i == listIndex_) return;
   listIndex_ = i;
   touch();
   raiseClick();
+}
+
+void OleObject::userActivate(Workbook& server, int b, int s, double x, double y) {
+  if (!takesInput()) return;
+  userDblClick(b, s, x, y);
+  if (takesInput()) server.open(*this);
+}
+
+void Form::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  if (Load) Load();
+}
+
+void Form::show() {
+  load();
+  showRequested_ = true;
+  setVisible(true);
+  if (Activate) Activate();
+}
+
+void Form::resized(double w, double h) {
+  setScaleSize(w, h);
+  if (Resize) Resize();
 }
 
 }  // namespace platform

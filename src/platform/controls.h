@@ -4,6 +4,11 @@
 // synchronously by the setters, as the old platform did: setting a grid's Row
 // or Col raises RowColChange, a text box's Text raises Change, a list's index,
 // a check box's or an option's value raises Click.
+//
+// What the user does reaches a control through its user* calls, which raise
+// the events in the old platform's order and then do what the control does by
+// itself (a check box toggles, a text box takes the character, a grid moves
+// its current cell). The front-end only translates input into these calls.
 #pragma once
 #include <cassert>
 #include <cstdint>
@@ -19,12 +24,23 @@ namespace platform {
 
 using Colour = uint32_t;
 
+// Attaches a handler to an event slot. A slot takes one handler: attaching
+// to a slot that is already taken is a programming error, which the debug
+// build stops on.
+template <class Sygnatura, class Handler>
+void podlacz(std::function<Sygnatura>& slot, Handler&& handler) {
+  assert(!slot && "event slot already taken");
+  slot = std::forward<Handler>(handler);
+}
+
 namespace colour {
 constexpr Colour WindowBackground = 0x80000005;  // system window colour
 constexpr Colour WindowText = 0x80000008;
 constexpr Colour ButtonFace = 0x8000000F;
 constexpr Colour ButtonText = 0x80000012;
 constexpr Colour Highlight = 0x8000000D;
+constexpr Colour HighlightText = 0x80000014;
+constexpr Colour Silver = 0x00C0C0C0;  // the grid lines
 constexpr Colour White = 0x00FFFFFF;
 constexpr Colour Black = 0x00000000;
 }  // namespace colour
@@ -55,6 +71,15 @@ struct Font {
 };
 
 class Container;
+class Clipboard;  // services.h
+class Workbook;
+
+// What became of a key the user pressed (Control::userKeyDown).
+enum class KeyUse {
+  Swallowed,  // the KeyDown handler set the key code to 0
+  Used,       // the control acted on it (a grid's arrow, a text box's Delete)
+  Unused,     // the key goes on: its characters, or the front-end's own use
+};
 
 // What every control has.
 class Control {
@@ -138,6 +163,51 @@ class Control {
   void raiseMouseMove(int b, int s, double x, double y) { if (MouseMove) MouseMove(b, s, x, y); }
   void raiseMouseUp(int b, int s, double x, double y) { if (MouseUp) MouseUp(b, s, x, y); }
 
+  // The user's mouse, in the old platform's order: a press raises MouseDown;
+  // a release raises MouseUp and then, for the left button released over the
+  // control, the control's click (Click, or what a click does to it); the
+  // second press of a double click raises DblClick in place of MouseDown and
+  // its release MouseUp only. A double click thus gives MouseDown, MouseUp,
+  // Click, DblClick, MouseUp: one Click, never two. Places are in twips inside
+  // the control; a hidden or disabled control takes nothing.
+  void userMouseDown(int button, int shift, double x, double y);
+  void userMouseMove(int button, int shift, double x, double y);
+  void userMouseUp(int button, int shift, double x, double y);
+  void userDblClick(int button, int shift, double x, double y);
+  // The user's keys: KeyDown, then the control's own use of the key; a
+  // typed character: KeyPress (which may change or swallow it), then the
+  // control's own use; the release: KeyUp.
+  KeyUse userKeyDown(int keyCode, int shift);
+  // Returns the character after KeyPress, 0 when the handler swallowed it.
+  int userKeyPress(int keyAscii);
+  void userKeyUp(int keyCode, int shift);
+
+  // True while the events of the user's own action on this control run (a
+  // click, a key, a choice in a list); false while they come from code
+  // setting a value, so that a handler can tell the two apart.
+  bool byUser() const { return byUser_; }
+
+ protected:
+  // Marks the events raised in its lifetime as the user's (or as code's).
+  class Action {
+   public:
+    Action(Control& c, bool user) : c_(c), old_(c.byUser_) { c.byUser_ = user; }
+    ~Action() { c_.byUser_ = old_; }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    Control& c_;
+    bool old_;
+  };
+  // What a click of the left button does to the control: Click by default.
+  virtual void clicked() { raiseClick(); }
+  // The control's own use of a key after KeyDown; true when it used it.
+  virtual bool ownKey(int keyCode, int shift) { (void)keyCode; (void)shift; return false; }
+  // The control's own use of a typed character after KeyPress.
+  virtual void ownChar(int keyAscii) { (void)keyAscii; }
+  bool takesInput() const { return visible() && enabled(); }
+
  protected:
   template <class T, class V>
   void set(T& field, V&& v) {
@@ -158,6 +228,8 @@ class Control {
   std::string toolTip_;
   int pointer_ = pointer::Default;
   bool focusRequested_ = false;
+  bool byUser_ = false;
+  bool afterDblClick_ = false;  // the next release ends a double click
   uint64_t revision_ = 1;
 };
 
@@ -191,10 +263,13 @@ class Label : public Control {
   void setCaption(std::string c) { set(caption_, std::move(c)); }
   int alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
   void setAlignment(int a) { set(alignment_, a); }
+  int borderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single (a framed label)
+  void setBorderStyle(int b) { set(borderStyle_, b); }
 
  private:
   std::string caption_;
   int alignment_ = 0;
+  int borderStyle_ = 0;
 };
 
 // Push button of the other vendor's button control: caption or picture,
@@ -212,8 +287,13 @@ class Button : public Control {
   void setHoverBackColor(Colour c) { set(hoverBack_, c); }
   // The user pressed the button (only while it is visible and enabled).
   void press() {
-    if (visible() && enabled()) raiseClick();
+    if (!takesInput()) return;
+    Action user(*this, true);
+    raiseClick();
   }
+
+ protected:
+  void clicked() override { press(); }
 
  private:
   std::string caption_;
@@ -248,12 +328,30 @@ class TextBox : public Control {
 
   // The user typed a character: KeyPress first (which may change or swallow
   // it), then the character goes in at the caret unless the box is read-only
-  // or full.
-  void type(int key);
+  // or full; Backspace (8) takes the selection or the character before the
+  // caret.
+  void type(int key) { userKeyPress(key); }
   // The user typed a whole text, character by character.
   void typeText(const std::string& cp1250Text);
+  // The user's editing commands. Delete takes the selection, or the
+  // character after the caret; Cut puts the selection on the clipboard and
+  // takes it; Copy puts it there; Paste types the clipboard's text at the
+  // caret, character by character (each through KeyPress, as typed), line
+  // breaks and other control characters left out. A read-only box only
+  // copies. Each change raises Change once a character.
+  void userDelete();
+  void userCut(Clipboard& clipboard);
+  void userCopy(Clipboard& clipboard);
+  void userPaste(Clipboard& clipboard);
+  // The selected text.
+  std::string selText() const;
 
   std::function<void()> Change;
+
+ protected:
+  // Delete (without Shift, which the desktop keeps for Cut) deletes.
+  bool ownKey(int keyCode, int shift) override;
+  void ownChar(int key) override;
 
  private:
   std::string text_;
@@ -271,32 +369,28 @@ class CheckBox : public Control {
   int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grey
   // Setting the value raises Click when it changes, also from code.
   void setValue(int v) {
+    Action code(*this, false);
+    change(v);
+  }
+  // The user clicked: the value toggles, then Click (byUser() true).
+  void userClick() {
+    if (!takesInput()) return;
+    Action user(*this, true);
+    change(value_ == 1 ? 0 : 1);
+  }
+
+ protected:
+  void clicked() override { userClick(); }
+
+ private:
+  void change(int v) {
     if (v == value_) return;
     value_ = v;
     touch();
     raiseClick();
   }
-  // The user clicked: the value toggles, then Click.
-  void userClick() {
-    if (!visible() || !enabled()) return;
-    const bool byl = byUser_;
-    byUser_ = true;
-    try {
-      setValue(value_ == 1 ? 0 : 1);
-    } catch (...) {
-      byUser_ = byl;
-      throw;
-    }
-    byUser_ = byl;
-  }
-  // True while the Click being handled comes from the user's click, not
-  // from a value set by the program.
-  bool clickedByUser() const { return byUser_; }
-
- private:
   std::string caption_;
   int value_ = 0;
-  bool byUser_ = false;
 };
 
 // Option button: setting it true clears the other options of its group and
@@ -307,14 +401,24 @@ class OptionButton : public Control {
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c) { set(caption_, std::move(c)); }
   bool value() const { return value_; }
-  void setValue(bool v);
+  void setValue(bool v) {
+    Action code(*this, false);
+    change(v);
+  }
+  // The user clicked: the option is set, then Click (byUser() true).
   void userClick() {
-    if (visible() && enabled()) setValue(true);
+    if (!takesInput()) return;
+    Action user(*this, true);
+    change(true);
   }
   // The options that exclude one another.
   void setGroup(std::vector<OptionButton*>* g) { group_ = g; }
 
+ protected:
+  void clicked() override { userClick(); }
+
  private:
+  void change(bool v);
   std::string caption_;
   bool value_ = false;
   std::vector<OptionButton*>* group_ = nullptr;
@@ -327,7 +431,7 @@ class ListBox : public Control {
     setForeColor(colour::WindowText);
   }
   bool sorted() const { return sorted_; }
-  void setSorted(bool s) { sorted_ = s; }
+  void setSorted(bool s);
   int listCount() const { return static_cast<int>(items_.size()); }
   // Item i, 0-based; an index out of range throws (error 381).
   const std::string& list(int i) const;
@@ -341,26 +445,70 @@ class ListBox : public Control {
   int listIndex() const { return listIndex_; }
   // Setting the index raises Click, also from code; -1 selects nothing.
   void setListIndex(int i);
+  // The user chose item i (a click or a key in the list): Click with
+  // byUser() true when the choice changed.
+  void userSelect(int i);
   // Text of the selected item, empty when none.
   std::string text() const { return listIndex_ >= 0 ? items_[static_cast<size_t>(listIndex_)] : std::string(); }
   const std::vector<std::string>& items() const { return items_; }
 
  private:
+  void select(int i);
+  // The list's Click comes with the user's choice (userSelect), not with
+  // the release of the button.
+  void clicked() override {}
   std::vector<std::string> items_;
   bool sorted_ = false;
+  // The items stand in order, so a sorted insertion may search by halves;
+  // an item changed out of order in place makes it scan as the old list did.
+  bool ordered_ = true;
   int listIndex_ = -1;
   int newIndex_ = -1;
 };
 
+// Picture box: its back colour is painted (ruling lines are pictures), a
+// picture from the resources over it. An image control of the old platform
+// is transparent: only its picture shows, over what lies behind it.
 class Picture : public Control {
  public:
   using Control::Control;
   const std::string& picture() const { return picture_; }  // resource name
   void setPicture(std::string p) { set(picture_, std::move(p)); }
+  bool transparent() const { return transparent_; }
+  void setTransparent(bool t) { set(transparent_, t); }
 
  private:
   std::string picture_;
+  bool transparent_ = false;
 };
+
+// Object container holding an embedded document (the workbook). A double
+// click by the user opens the document in the desktop's program through the
+// workbook service; the container then reports Updated with the old codes:
+// 0 the document changed (also its opening), 1 saved, 2 closed, 3 renamed.
+class OleObject : public Control {
+ public:
+  using Control::Control;
+  const std::string& objectClass() const { return class_; }  // "Excel.Sheet.8"
+  void setObjectClass(std::string c) { set(class_, std::move(c)); }
+  const std::string& document() const { return document_; }  // file name of the stored document
+  void setDocument(std::string d) { set(document_, std::move(d)); }
+  // The user's double click: DblClick, then the document opens.
+  void userActivate(Workbook& server, int button = mouse::Left, int shift = 0, double x = 0, double y = 0);
+  // The service reports what became of the document.
+  void raiseUpdated(int code) {
+    if (Updated) Updated(code);
+  }
+
+  std::function<void(int code)> Updated;
+
+ private:
+  std::string class_, document_;
+};
+
+namespace ole {
+constexpr int Changed = 0, Saved = 1, Closed = 2, Renamed = 3;
+}
 
 class MenuItem {
  public:
@@ -427,8 +575,16 @@ class Form : public Container {
   void setLoaded(bool l) { loaded_ = l; }
   // Asked to be shown modelessly (Main) or modally (through the service).
   bool showRequested() const { return showRequested_; }
-  void show() { showRequested_ = true; setVisible(true); }
+  // The old platform's showing of a form, the same for the main window and
+  // every modal one: Load at the first showing only, then the form becomes
+  // visible, then Activate (at every showing).
+  void show();
   void hide() { setVisible(false); }
+  // Load without showing, once.
+  void load();
+  // The window took a new inner size (the user, the window system, its
+  // first showing): the size is stored, then Resize.
+  void resized(double scaleWidth, double scaleHeight);
 
   std::function<void()> Load;
   std::function<void()> Activate;
@@ -449,20 +605,13 @@ class CommonDialog {
  public:
   std::string dialogTitle;
   std::string filter;     // "dane (*.kln)|*.kln|"
-  std::string fileName;   // code page 1250; kept from one showing to the next
+  std::string fileName;   // the file system's own bytes; kept from one showing to the next
   std::string initDir;
+  std::string defaultExt; // a save dialog adds it to a name typed without an extension
   int filterIndex = 1;
   bool cancelError = true;
   int flags = 0;
 };
-
-// Attaches the one handler of an event slot; a slot that already has one is
-// a programming error.
-template <class Sig, class H>
-void podlacz(std::function<Sig>& slot, H&& handler) {
-  assert(!slot && "event slot already taken");
-  slot = std::forward<H>(handler);
-}
 
 }  // namespace platform
 

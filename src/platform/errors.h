@@ -1,5 +1,8 @@
 // Failures of the old platform: a numbered run-time error that a handler may
-// skip (the step guard) or pass on to its one local handler.
+// skip (the step guard) or pass on to its one local handler. One table maps
+// the C++ exceptions and the C errno values onto the old error numbers; the
+// step guard, the file readers and writers and the file commands all judge a
+// failure through it.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -16,6 +19,7 @@ struct RuntimeError : std::runtime_error {
 namespace err {
 constexpr int InvalidCall = 5;        // invalid procedure call or argument
 constexpr int Overflow = 6;
+constexpr int OutOfMemory = 7;
 constexpr int SubscriptRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int BadFileName = 52;       // bad file name or number
@@ -39,15 +43,45 @@ int fileErrorFromErrno(int e);
 // (76), as the old platform reported it, not "file not found".
 int fileCreateErrorFromErrno(int e);
 
-// Runs one step; a failing step is skipped and the next one runs.
+// The old error number of the exception being handled; call it only inside
+// a catch block. An exception that is no run-time error of the old platform
+// (the program's end, anything not derived from std::exception) is thrown on.
+// `what`, when given, takes the exception's own text.
+int currentErrorNumber(std::string* what = nullptr);
+
+// Runs f: 0, or the number of the run-time error it ended on (and its text
+// in `what`, when given).
+template <class F>
+int trap(F&& f, std::string* what = nullptr) {
+  try {
+    f();
+  } catch (...) {
+    return currentErrorNumber(what);
+  }
+  return 0;
+}
+
+// What the step guard skipped in this process: tests of the normal paths
+// take the count before and after and expect it unchanged, so that a failing
+// step cannot pass unseen.
+struct SkippedSteps {
+  long count = 0;
+  int lastNumber = 0;
+  std::string lastWhat;
+};
+const SkippedSteps& skippedSteps();
+void noteSkippedStep(int number, const char* what);
+
+// Runs one step; a failing step is skipped (and counted) and the next one
+// runs.
 template <class F>
 void step(F&& f) {
   try {
     f();
-  } catch (const RuntimeError&) {
-  } catch (const std::out_of_range&) {
-  } catch (const std::length_error&) {
-  } catch (const std::invalid_argument&) {
+  } catch (...) {
+    std::string what;
+    const int number = currentErrorNumber(&what);
+    noteSkippedStep(number, what.c_str());
   }
 }
 

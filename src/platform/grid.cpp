@@ -226,4 +226,71 @@ void Grid::setFixedAlignment(int c, int a) {
   cellsChanged();
 }
 
+bool Grid::ownKey(int keyCode, int shift) {
+  int r = row_, c = col_;
+  const bool ctrl = (shift & 2) != 0;
+  switch (keyCode) {
+    case vk::Left: --c; break;
+    case vk::Right: ++c; break;
+    case vk::Up: --r; break;
+    case vk::Down: ++r; break;
+    case vk::Home: c = fixedCols_; if (ctrl) r = fixedRows_; break;
+    case vk::End: c = cols_ - 1; if (ctrl) r = rows_ - 1; break;
+    case vk::PageUp: r -= pageRows(); break;
+    case vk::PageDown: r += pageRows(); break;
+    default: return false;
+  }
+  if (rows_ <= fixedRows_ || cols_ <= fixedCols_) return true;
+  r = std::clamp(r, fixedRows_, rows_ - 1);
+  c = std::clamp(c, fixedCols_, cols_ - 1);
+  if (r != row_ || c != col_) selectCell(r, c);
+  return true;
+}
+
+int Grid::pageRows() const {
+  double h = height();
+  for (int r = 0; r < fixedRows_ && r < rows_; ++r) h -= rowHeights_[static_cast<size_t>(r)];
+  int n = 0;
+  for (int r = std::max(topRow_, fixedRows_); r < rows_ && h >= rowHeights_[static_cast<size_t>(r)]; ++r, ++n)
+    h -= rowHeights_[static_cast<size_t>(r)];
+  return std::max(1, n);
+}
+
+void Grid::userMouseDown(int b, int s, double x, double y, int r, int c) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  const bool inCell = r >= 0 && c >= 0 && r < rows_ && c < cols_;
+  if (inCell) setMouseCell(r, c);
+  if (b == mouse::Left) {
+    dragging_ = inCell && r >= fixedRows_ && c >= fixedCols_;
+    if (dragging_) selectCell(r, c);
+  }
+  userMouseDown(b, s, x, y);
+}
+
+void Grid::userMouseMove(int b, int s, double x, double y, int r, int c) {
+  if (!takesInput()) return;
+  Action user(*this, true);
+  const bool inCell = r >= 0 && c >= 0 && r < rows_ && c < cols_;
+  if (inCell) setMouseCell(r, c);
+  if (dragging_ && (b & mouse::Left) && inCell && r >= fixedRows_ && c >= fixedCols_ && allowBigSelection_) {
+    if (r != rowSel_) setRowSel(r);
+    if (c != colSel_) setColSel(c);
+  }
+  userMouseMove(b, s, x, y);
+}
+
+void Grid::userMouseUp(int b, int s, double x, double y, int r, int c) {
+  if (!takesInput()) return;
+  if (r >= 0 && c >= 0 && r < rows_ && c < cols_) setMouseCell(r, c);
+  if (b == mouse::Left) dragging_ = false;
+  userMouseUp(b, s, x, y);
+}
+
+void Grid::userDblClick(int b, int s, double x, double y, int r, int c) {
+  if (!takesInput()) return;
+  if (r >= 0 && c >= 0 && r < rows_ && c < cols_) setMouseCell(r, c);
+  userDblClick(b, s, x, y);
+}
+
 }  // namespace platform

@@ -113,10 +113,35 @@ class Grid : public Control {
   // Counts changes of cell contents only (texts, colours), for the front-end.
   uint64_t cellRevision() const { return cellRevision_; }
 
+  // The user's mouse, with the cell under the pointer (r, c; -1 outside the
+  // cells). A press of the left button on a movable cell first selects that
+  // cell (its RowColChange), then MouseDown; moving with the left button held
+  // after such a press stretches the selection, RowSel and ColSel following
+  // the pointer over movable cells, then MouseMove; the release ends it:
+  // MouseUp, then Click. A double click: DblClick, and its release MouseUp.
+  using Control::userMouseDown;
+  using Control::userMouseMove;
+  using Control::userMouseUp;
+  using Control::userDblClick;
+  void userMouseDown(int button, int shift, double x, double y, int r, int c);
+  void userMouseMove(int button, int shift, double x, double y, int r, int c);
+  void userMouseUp(int button, int shift, double x, double y, int r, int c);
+  void userDblClick(int button, int shift, double x, double y, int r, int c);
+  // The user's key: KeyDown, then the arrows, Home, End (with Ctrl the first
+  // or last movable cell), PageUp and PageDown (a page of pageRows()) move
+  // the current cell, never out of the movable cells.
+  KeyUse userKey(int keyCode, int shift) { return userKeyDown(keyCode, shift); }
+  // The movable rows that fit in the grid's height below the fixed rows,
+  // from TopRow on; at least 1.
+  int pageRows() const;
+
   std::function<void()> RowColChange;
   std::function<void()> SelChange;
   std::function<void()> EnterCell;
   std::function<void()> LeaveCell;
+
+ protected:
+  bool ownKey(int keyCode, int shift) override;
 
  private:
   struct Cell {
@@ -142,12 +167,13 @@ class Grid : public Control {
   int fillStyle_ = 0;
   int topRow_ = 1, leftCol_ = 1, mouseRow_ = 0, mouseCol_ = 0;
   Colour backFixed_ = colour::ButtonFace, foreFixed_ = colour::ButtonText;
-  Colour backSel_ = colour::Highlight, foreSel_ = 0x80000014;
-  Colour gridColor_ = 0x00C0C0C0;
+  Colour backSel_ = colour::Highlight, foreSel_ = colour::HighlightText;
+  Colour gridColor_ = colour::Silver;
   bool redraw_ = true;
   int highLight_ = 1;
   bool allowBigSelection_ = true;
   int scrollBars_ = 3;
+  bool dragging_ = false;  // the left button went down on a movable cell
   uint64_t cellRevision_ = 1;
 };
 

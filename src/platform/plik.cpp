@@ -25,6 +25,18 @@ std::string throughLinks(const std::string& path) {
 
 int createError(int e) { return fileCreateErrorFromErrno(e != 0 ? e : EIO); }
 
+// 0 for a regular file, else the number it is refused with.
+int notRegular(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return 0;
+  return S_ISDIR(st.st_mode) ? err::PathFileAccess : err::DeviceUnavailable;
+}
+
+// The folder part of a name, with its trailing separator ("" for none).
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 int FileWriter::open(const std::string& path) {
@@ -34,12 +46,14 @@ int FileWriter::open(const std::string& path) {
   keepMode_ = false;
   struct stat st {};
   if (::stat(target_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return createError(EISDIR);
+    if (const int e = notRegular(st)) return e;
     if (::access(target_.c_str(), W_OK) != 0) return createError(errno);
     keepMode_ = true;
     mode_ = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return createError(errno);  // a name too long, a file where a folder should be
   }
-  std::string temporary = target_ + ".XXXXXX";
+  std::string temporary = folderOf(target_) + ".dorvask-XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return createError(errno);
   if (!keepMode_) {
@@ -103,24 +117,34 @@ int writeFile(const std::string& path, std::string_view bytes) {
   return w.commit(bytes);
 }
 
-FileContents readFile(const std::string& path) {
+FileContents readFile(const std::string& path, size_t largest) {
   FileContents c;
   if (path.empty()) {
     c.error = err::BadFileName;
     return c;
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // What the name stands for is looked at first, so that a FIFO or a device
+  // is never opened; the open cannot block, and the open file is looked at
+  // again in case the name changed in between.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    c.error = fileErrorFromErrno(errno != 0 ? errno : ENOENT);
+    return c;
+  }
+  if ((c.error = notRegular(st)) != 0) return c;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     c.error = fileErrorFromErrno(errno != 0 ? errno : ENOENT);
     return c;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || (c.error = notRegular(st)) != 0 ||
+      static_cast<unsigned long long>(st.st_size) > largest) {
+    if (c.error == 0) c.error = err::OutOfMemory;
     ::close(fd);
-    c.error = err::PathFileAccess;
     return c;
   }
   c.opened = true;
+  c.bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -131,6 +155,11 @@ FileContents readFile(const std::string& path) {
       break;
     }
     if (n == 0) break;
+    if (c.bytes.size() + static_cast<size_t>(n) > largest) {  // the file grew while being read
+      c.bytes.clear();
+      c.error = err::OutOfMemory;
+      break;
+    }
     c.bytes.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);

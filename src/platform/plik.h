@@ -1,18 +1,24 @@
-// Whole-file reading and safe writing. Paths are the file system's own bytes
-// (a code page 1250 name goes through platform::utf8 first); failures come
-// back as the old file error numbers (platform::err).
+// Whole-file reading and safe writing. Paths are the file system's own bytes,
+// exactly as the file dialog gave them (never code page 1250 text); failures
+// come back as the old file error numbers (platform::err).
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// A file written in full under a temporary name next to its target (the
-// target's name plus a unique suffix) and put in the target's place only when every
-// byte is written, so a failed write leaves the old file as it was. A link is
-// written through: the new file takes the place of the file it points to. A
-// replaced file keeps its permissions; a new one gets the usual ones (0666
-// less the umask). An existing file that may not be written is refused.
+// Only regular files are read or written: a directory is refused with
+// err::PathFileAccess, a FIFO, socket or device with err::DeviceUnavailable,
+// before anything could block or be changed.
+//
+// A file written in full under a short temporary name in its target's folder
+// (".dorvask-" and a unique suffix, so that any name the folder allows can be
+// saved) and put in the target's place only when every byte is written, so a
+// failed write leaves the old file as it was. A link is written through: the
+// new file takes the place of the file it points to. A replaced file keeps its
+// permissions; a new one gets the usual ones (0666 less the umask). An
+// existing file that may not be written is refused.
 class FileWriter {
  public:
   FileWriter() = default;
@@ -45,7 +51,8 @@ struct FileContents {
   int error = 0;        // 0, or the error number of a file that cannot be read
   bool opened = false;  // the file could be opened (a failure came later)
 };
-// The whole file.
-FileContents readFile(const std::string& path);
+// The whole file, when it is no longer than `largest` bytes; a longer one is
+// refused unread with err::OutOfMemory (opened stays false).
+FileContents readFile(const std::string& path, size_t largest);
 
 }  // namespace platform

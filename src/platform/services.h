@@ -1,7 +1,9 @@
 // The services of the old platform, as interfaces. The Qt front-end
-// implements them over Qt; tests use the scripted stand-ins of fakes.h.
+// implements them over Qt; tests use the scripted stand-ins of
+// tests/support/fakes.h.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -58,6 +60,15 @@ class ShellOpen {
   virtual bool open(const std::string& path) = 0;
 };
 
+// The process's current folder (the old ChDrive and ChDir): files named
+// without a folder, like the help file, are looked for there. change returns
+// false when the folder cannot be entered; the current folder then stays.
+class CurrentFolder {
+ public:
+  virtual ~CurrentFolder() = default;
+  virtual bool change(const std::string& path) = 0;
+};
+
 // The program-wide mouse pointer (hourglass while busy).
 class Pointer {
  public:
@@ -83,6 +94,44 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual Date today() = 0;
+  // Today's date as the desktop writes it in its short form (code page 1250).
+  virtual std::string todayShort() = 0;
+};
+
+// Lets the screen catch up during one long handler: the front-end brings
+// every window up to date with the models and paints what changed (the
+// progress bar, the pointer) without taking the user's input.
+class Refresh {
+ public:
+  virtual ~Refresh() = default;
+  virtual void now() = 0;
+};
+
+// The server of the object containers: opens a container's document in the
+// desktop's program (false when it cannot) and from then on reports through
+// the container's raiseUpdated what became of it: Changed at the opening and
+// at each change it learns of, Saved, Closed, Renamed.
+class Workbook {
+ public:
+  virtual ~Workbook() = default;
+  virtual bool open(OleObject& container) = 0;
+};
+
+// A rectangle of the desktop, in twips.
+struct ScreenArea {
+  double left = 0, top = 0, width = 0, height = 0;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
+};
+
+// The screens: the primary screen's whole size, and the work area of every
+// screen (what windows may use, without the desktop's panels), the primary
+// screen's first.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual ScreenArea size() = 0;
+  virtual std::vector<ScreenArea> workAreas() = 0;
 };
 
 // Everything the system's code asks of the platform.
@@ -93,9 +142,13 @@ struct Services {
   Clipboard* clipboard = nullptr;
   Printer* printer = nullptr;
   ShellOpen* shell = nullptr;
+  CurrentFolder* currentFolder = nullptr;
   Pointer* pointer = nullptr;
   ProgramEnd* programEnd = nullptr;
   Clock* clock = nullptr;
+  Screen* screen = nullptr;
+  Refresh* refresh = nullptr;
+  Workbook* workbook = nullptr;
 };
 
 }  // namespace platform

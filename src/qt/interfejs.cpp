@@ -125,6 +125,14 @@ void kolory(QWidget* w, const Control& m, QPalette::ColorRole tlo, QPalette::Col
   w->setAutoFillBackground(true);
 }
 
+// Check boxes and options fill their background with the button role: it
+// takes the control's back colour too, so no grey strip stands behind them.
+void tloPrzycisku(QWidget* w, const Control& m) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Button, kolor(m.backColor(), QApplication::palette()));
+  w->setPalette(p);
+}
+
 QString css(const QColor& c) { return c.name(QColor::HexRgb); }
 
 // A button's picture, and its pale grey twin while the button is disabled.
@@ -179,15 +187,48 @@ void Wiazanie::odswiez() {
 
 bool Wiazanie::klawisz(QKeyEvent* e, int vk, int shift) {
   if (e->type() == QEvent::KeyRelease) {
-    if (vk) ui.zdarzenie([&] { model.raiseKeyUp(vk, shift); });
+    if (vk) ui.zdarzenie([&] { model.userKeyUp(vk, shift); });
     return false;
   }
+  platform::KeyUse u = platform::KeyUse::Unused;
+  if (vk) ui.zdarzenie([&] { u = model.userKeyDown(vk, shift); });
+  if (u != platform::KeyUse::Unused) return true;
   bool zjedzony = false;
-  if (vk) ui.zdarzenie([&] { zjedzony = model.raiseKeyDown(vk, shift) == 0; });
-  if (zjedzony) return true;
   for (char b : bajty(e->text()))
-    ui.zdarzenie([&] { if (model.raiseKeyPress(static_cast<unsigned char>(b)) == 0) zjedzony = true; });
+    ui.zdarzenie([&] { if (model.userKeyPress(static_cast<unsigned char>(b)) == 0) zjedzony = true; });
   return zjedzony;
+}
+
+void Wiazanie::mysz(QMouseEvent* m) {
+  const QPointF p = m->position();
+  const double x = twipsy(p.x()), y = twipsy(p.y());
+  const int s = stanShift(m->modifiers());
+  switch (m->type()) {
+    case QEvent::MouseButtonPress: {
+      const int b = przyciskMyszy(m->button());
+      ui.zdarzenie([&] { model.userMouseDown(b, s, x, y); });
+      break;
+    }
+    case QEvent::MouseMove: {
+      const int b = przyciskMyszy(m->buttons());
+      ui.zdarzenie([&] { model.userMouseMove(b, s, x, y); });
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      const int b = przyciskMyszy(m->button());
+      ui.zdarzenie([&] { model.userMouseUp(b, s, x, y); });
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      dwuklik(przyciskMyszy(m->button()), s, x, y);
+      break;
+    default:
+      break;
+  }
+}
+
+void Wiazanie::dwuklik(int b, int s, double x, double y) {
+  ui.zdarzenie([&] { model.userDblClick(b, s, x, y); });
 }
 
 bool Wiazanie::eventFilter(QObject* o, QEvent* e) {
@@ -196,26 +237,11 @@ bool Wiazanie::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
-      auto* m = static_cast<QMouseEvent*>(e);
-      const QPointF p = m->position();
-      const double x = twipsy(p.x()), y = twipsy(p.y());
-      const int s = stanShift(m->modifiers());
-      if (e->type() == QEvent::MouseButtonPress) {
-        const int b = przyciskMyszy(m->button());
-        ui.zdarzenie([&] { model.raiseMouseDown(b, s, x, y); });
-      } else if (e->type() == QEvent::MouseMove) {
-        const int b = przyciskMyszy(m->buttons());
-        ui.zdarzenie([&] { model.raiseMouseMove(b, s, x, y); });
-      } else {
-        const int b = przyciskMyszy(m->button());
-        ui.zdarzenie([&] { model.raiseMouseUp(b, s, x, y); });
-        if (bierny() && widget->rect().contains(p.toPoint()) && m->button() == Qt::LeftButton)
-          ui.zdarzenie([&] { model.raiseClick(); });
-      }
+      mysz(static_cast<QMouseEvent*>(e));
       return bierny();
     }
     case QEvent::MouseButtonDblClick:
-      ui.zdarzenie([&] { model.raiseDblClick(); });
+      mysz(static_cast<QMouseEvent*>(e));
       return bierny();
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -283,6 +309,7 @@ class WiazanieEtykiety : public Wiazanie {
     kolory(l_, m_, QPalette::Window, QPalette::WindowText);
     l_->setText(bezAmpersandu(m_.caption()));
     l_->setAlignment(wyrownanie(m_.alignment()) | Qt::AlignTop);
+    l_->setFrameStyle(m_.borderStyle() == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   }
 
  private:
@@ -295,7 +322,11 @@ class WiazanieObrazu : public Wiazanie {
   WiazanieObrazu(Interfejs& u, platform::Picture& m, QLabel* w) : Wiazanie(u, m, w), l_(w), m_(m) {
     w->setScaledContents(true);
   }
-  void odswiezWlasne() override { l_->setPixmap(obrazek(m_.picture())); }
+  void odswiezWlasne() override {
+    if (m_.transparent()) l_->setAutoFillBackground(false);
+    else kolory(l_, m_, QPalette::Window, QPalette::WindowText);
+    l_->setPixmap(obrazek(m_.picture()));
+  }
 
  private:
   QLabel* l_;
@@ -308,9 +339,17 @@ class WiazaniePrzycisku : public Wiazanie {
     w->setAutoDefault(false);
     w->setDefault(false);
     w->setFocusPolicy(Qt::StrongFocus);
+    // The mouse reaches the model (its click presses the button); the
+    // widget's own click comes from the keyboard only.
     QObject::connect(w, &QPushButton::clicked, [this] { ui.zdarzenie([this] { m_.press(); }); });
   }
-  bool bierny() const override { return false; }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const bool wcisniecie = e->type() == QEvent::MouseButtonPress, zwolnienie = e->type() == QEvent::MouseButtonRelease;
+    if (o == widget && !ui.zakonczony() && (wcisniecie || zwolnienie) &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+      b_->setDown(wcisniecie);
+    return Wiazanie::eventFilter(o, e);
+  }
   bool klawisz(QKeyEvent* e, int vk, int shift) override {
     if (Wiazanie::klawisz(e, vk, shift)) return true;
     if (e->type() == QEvent::KeyPress && vk == platform::vk::Return) {
@@ -340,6 +379,41 @@ class WiazaniePrzycisku : public Wiazanie {
   platform::Button& m_;
 };
 
+// Object container: the embedded workbook as a small sheet; a double click
+// opens it through the workbook service.
+class Arkusz : public QFrame {
+ public:
+  explicit Arkusz(QWidget* rodzic) : QFrame(rodzic) { setFrameStyle(QFrame::Box | QFrame::Plain); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    const QRect r = contentsRect();
+    p.fillRect(r, Qt::white);
+    p.setPen(QColor(192, 192, 192));
+    for (int x = r.left() + 24; x < r.right(); x += 48) p.drawLine(x, r.top(), x, r.bottom());
+    for (int y = r.top() + 12; y < r.bottom(); y += 12) p.drawLine(r.left(), y, r.right(), y);
+  }
+};
+
+class WiazanieObiektu : public Wiazanie {
+ public:
+  WiazanieObiektu(Interfejs& u, platform::OleObject& m, Arkusz* w) : Wiazanie(u, m, w), a_(w), m_(m) {}
+  void odswiezWlasne() override { a_->update(); }
+
+ protected:
+  void dwuklik(int b, int s, double x, double y) override {
+    platform::Workbook* serwer = ui.uslugi().workbook;
+    if (serwer) ui.zdarzenie([&] { m_.userActivate(*serwer, b, s, x, y); });
+    else Wiazanie::dwuklik(b, s, x, y);
+  }
+
+ private:
+  Arkusz* a_;
+  platform::OleObject& m_;
+};
+
 // Check and option boxes change only through the model.
 class PoleWyboru : public QCheckBox {
  public:
@@ -361,11 +435,12 @@ class WiazanieWyboru : public Wiazanie {
  public:
   WiazanieWyboru(Interfejs& u, platform::CheckBox& m, PoleWyboru* w) : Wiazanie(u, m, w), b_(w), m_(m) {
     w->setTristate(true);
+    // The mouse reaches the model; the widget's click comes from the keyboard.
     QObject::connect(w, &QCheckBox::clicked, [this] { ui.zdarzenie([this] { m_.userClick(); }); });
   }
-  bool bierny() const override { return false; }
   void odswiezWlasne() override {
     kolory(b_, m_, QPalette::Window, QPalette::WindowText);
+    tloPrzycisku(b_, m_);
     b_->setText(bezAmpersandu(m_.caption()));
     b_->setCheckState(m_.value() == 1 ? Qt::Checked : m_.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
   }
@@ -381,9 +456,9 @@ class WiazanieOpcji : public Wiazanie {
     w->setAutoExclusive(false);
     QObject::connect(w, &QRadioButton::clicked, [this] { ui.zdarzenie([this] { m_.userClick(); }); });
   }
-  bool bierny() const override { return false; }
   void odswiezWlasne() override {
     kolory(b_, m_, QPalette::Window, QPalette::WindowText);
+    tloPrzycisku(b_, m_);
     b_->setText(bezAmpersandu(m_.caption()));
     b_->setChecked(m_.value());
   }
@@ -416,40 +491,25 @@ class WiazaniePola : public Wiazanie {
     m_.setSelLength(sel >= 0 ? std::abs(k - sel) : 0);
     if (sel >= 0 && k < sel) m_.setSelStart(k);
   }
-  void usunZaznaczenieLubZnak() {
-    if (m_.locked()) return;
-    std::string t = m_.text();
-    const size_t s = static_cast<size_t>(std::min<int>(m_.selStart(), static_cast<int>(t.size())));
-    size_t n = static_cast<size_t>(m_.selLength());
-    if (n == 0) n = s < t.size() ? 1 : 0;
-    t.erase(s, n);
-    m_.setText(t);
-    m_.setSelStart(static_cast<int>(s));
-  }
   void wpisz(const std::string& b) {
     for (char c : b) ui.zdarzenie([&] { m_.type(static_cast<unsigned char>(c)); });
   }
 
+  // Keys go to the model; the desktop's editing keys become its editing
+  // commands, the caret keys stay the widget's.
   bool klawisz(QKeyEvent* e, int vk, int shift) override {
     if (e->type() == QEvent::KeyRelease) return Wiazanie::klawisz(e, vk, shift);
     zgrajKursor();
-    bool zjedzony = false;
-    if (vk) ui.zdarzenie([&] { zjedzony = m_.raiseKeyDown(vk, shift) == 0; });
-    if (zjedzony) return true;
-    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
-    if (e->matches(QKeySequence::Paste)) {
-      wpisz(platform::cp1250(QApplication::clipboard()->text().toStdString()));
-      return true;
-    }
-    if (e->matches(QKeySequence::Cut)) {
-      if (m_.selLength() > 0 && !m_.locked()) {
-        QApplication::clipboard()->setText(tekst(m_.text().substr(static_cast<size_t>(m_.selStart()), static_cast<size_t>(m_.selLength()))));
-        ui.zdarzenie([&] { usunZaznaczenieLubZnak(); });
-      }
-      return true;
-    }
-    if (vk == platform::vk::Delete) {
-      ui.zdarzenie([&] { usunZaznaczenieLubZnak(); });
+    platform::KeyUse u = platform::KeyUse::Unused;
+    if (vk) ui.zdarzenie([&] { u = m_.userKeyDown(vk, shift); });
+    if (u != platform::KeyUse::Unused) return true;
+    if (e->matches(QKeySequence::SelectAll)) return false;
+    platform::Clipboard* schowek = ui.uslugi().clipboard;
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut)) {
+      if (!schowek) return true;
+      if (e->matches(QKeySequence::Copy)) ui.zdarzenie([&] { m_.userCopy(*schowek); });
+      else if (e->matches(QKeySequence::Paste)) ui.zdarzenie([&] { m_.userPaste(*schowek); });
+      else ui.zdarzenie([&] { m_.userCut(*schowek); });
       return true;
     }
     if (nawigacja(vk)) return false;
@@ -540,11 +600,31 @@ class WiazanieListy : public Wiazanie {
   WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w) : Wiazanie(u, m, w), l_(w), m_(m) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int r) {
-      if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.setListIndex(r); });
+      if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.userSelect(r); });
     });
-    QObject::connect(w, &QListWidget::itemDoubleClicked, [this] { ui.zdarzenie([this] { m_.raiseDblClick(); }); });
+    w->viewport()->installEventFilter(this);
   }
   bool bierny() const override { return false; }
+
+ protected:
+  // The mouse on the items: the model's events, and the widget chooses.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == l_->viewport() && !ui.zakonczony()) {
+      switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+          mysz(static_cast<QMouseEvent*>(e));
+          return false;
+        default:
+          return false;
+      }
+    }
+    return Wiazanie::eventFilter(o, e);
+  }
+
+ public:
   void odswiezWlasne() override {
     kolory(l_, m_, QPalette::Base, QPalette::Text);
     const auto& pozycje = m_.items();
@@ -583,7 +663,7 @@ class WiazanieSiatki : public Wiazanie {
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-          mysz(static_cast<QMouseEvent*>(e));
+          myszSiatki(static_cast<QMouseEvent*>(e));
           return true;
         default:
           return false;
@@ -593,73 +673,39 @@ class WiazanieSiatki : public Wiazanie {
     return Wiazanie::eventFilter(o, e);
   }
 
-  void mysz(QMouseEvent* m) {
+  void myszSiatki(QMouseEvent* m) {
     const QPoint p = m->position().toPoint();
     const double x = twipsy(p.x()), y = twipsy(p.y());
     const int s = stanShift(m->modifiers());
     int r = -1, c = -1;
-    const bool wKomorce = s_->komorka(p, r, c);
-    if (wKomorce) g_.setMouseCell(r, c);
-    const bool ruchoma = wKomorce && r >= g_.fixedRows() && c >= g_.fixedCols();
+    s_->komorka(p, r, c);
     switch (m->type()) {
       case QEvent::MouseButtonPress:
-        if (m->button() == Qt::LeftButton) {
-          s_->setFocus(Qt::MouseFocusReason);
-          ciagnie_ = ruchoma;
-          if (ruchoma) ui.zdarzenie([&] { g_.selectCell(r, c); });
-        }
-        ui.zdarzenie([&] { g_.raiseMouseDown(przyciskMyszy(m->button()), s, x, y); });
+        if (m->button() == Qt::LeftButton) s_->setFocus(Qt::MouseFocusReason);
+        ui.zdarzenie([&] { g_.userMouseDown(przyciskMyszy(m->button()), s, x, y, r, c); });
         break;
       case QEvent::MouseMove:
-        if (ciagnie_ && (m->buttons() & Qt::LeftButton) && ruchoma && g_.allowBigSelection() &&
-            (r != g_.rowSel() || c != g_.colSel()))
-          ui.zdarzenie([&] {
-            if (r != g_.rowSel()) g_.setRowSel(r);
-            if (c != g_.colSel()) g_.setColSel(c);
-          });
-        ui.zdarzenie([&] { g_.raiseMouseMove(przyciskMyszy(m->buttons()), s, x, y); });
+        ui.zdarzenie([&] { g_.userMouseMove(przyciskMyszy(m->buttons()), s, x, y, r, c); });
         break;
       case QEvent::MouseButtonRelease:
-        ciagnie_ = false;
-        ui.zdarzenie([&] { g_.raiseMouseUp(przyciskMyszy(m->button()), s, x, y); });
-        if (m->button() == Qt::LeftButton) ui.zdarzenie([&] { g_.raiseClick(); });
+        ui.zdarzenie([&] { g_.userMouseUp(przyciskMyszy(m->button()), s, x, y, r, c); });
         break;
       default:
-        ui.zdarzenie([&] { g_.raiseDblClick(); });
+        ui.zdarzenie([&] { g_.userDblClick(przyciskMyszy(m->button()), s, x, y, r, c); });
         break;
     }
   }
 
   bool klawisz(QKeyEvent* e, int vk, int shift) override {
     if (e->type() == QEvent::KeyRelease) return Wiazanie::klawisz(e, vk, shift);
-    bool zjedzony = false;
-    if (vk) ui.zdarzenie([&] { zjedzony = g_.raiseKeyDown(vk, shift) == 0; });
-    if (zjedzony) return true;
-    if (nawigacja(vk) && vk != platform::vk::Tab) {
-      int r = g_.row(), c = g_.col();
-      const int r0 = g_.fixedRows(), c0 = g_.fixedCols();
-      switch (vk) {
-        case platform::vk::Left: --c; break;
-        case platform::vk::Right: ++c; break;
-        case platform::vk::Up: --r; break;
-        case platform::vk::Down: ++r; break;
-        case platform::vk::Home: c = c0; break;
-        case platform::vk::End: c = g_.cols() - 1; break;
-        case platform::vk::PageUp: r -= 10; break;
-        case platform::vk::PageDown: r += 10; break;
-        default: break;
-      }
-      r = std::clamp(r, r0, std::max(r0, g_.rows() - 1));
-      c = std::clamp(c, c0, std::max(c0, g_.cols() - 1));
-      if ((r != g_.row() || c != g_.col()) && r < g_.rows() && c < g_.cols())
-        ui.zdarzenie([&] {
-          g_.selectCell(r, c);
-          s_->pokazBiezaca();
-        });
-      return true;
-    }
+    platform::KeyUse u = platform::KeyUse::Unused;
+    if (vk) ui.zdarzenie([&] {
+      u = g_.userKey(vk, shift);
+      if (u == platform::KeyUse::Used) s_->pokazBiezaca();
+    });
+    if (u != platform::KeyUse::Unused) return true;
     if (vk == platform::vk::Tab) return false;
-    for (char b : bajty(e->text())) ui.zdarzenie([&] { g_.raiseKeyPress(static_cast<unsigned char>(b)); });
+    for (char b : bajty(e->text())) ui.zdarzenie([&] { g_.userKeyPress(static_cast<unsigned char>(b)); });
     return true;
   }
 
@@ -667,7 +713,6 @@ class WiazanieSiatki : public Wiazanie {
   Siatka* s_;
   QWidget* widok_;
   platform::Grid& g_;
-  bool ciagnie_ = false;
 };
 
 }  // namespace
@@ -689,6 +734,8 @@ void zbudujDzieci(Interfejs& ui, platform::Container& kontener, QWidget* rodzic)
       ui.dodaj(std::make_unique<WiazanieListy>(ui, *l, new QListWidget(rodzic)));
     } else if (auto* e = dynamic_cast<platform::Label*>(c)) {
       ui.dodaj(std::make_unique<WiazanieEtykiety>(ui, *e, new QLabel(rodzic)));
+    } else if (auto* ob = dynamic_cast<platform::OleObject*>(c)) {
+      ui.dodaj(std::make_unique<WiazanieObiektu>(ui, *ob, new Arkusz(rodzic)));
     } else if (auto* p = dynamic_cast<platform::Picture*>(c)) {
       ui.dodaj(std::make_unique<WiazanieObrazu>(ui, *p, new QLabel(rodzic)));
     } else if (auto* f = dynamic_cast<platform::Container*>(c)) {
@@ -701,7 +748,7 @@ void zbudujDzieci(Interfejs& ui, platform::Container& kontener, QWidget* rodzic)
 
 // ---------------------------------------------------------------- front-end
 
-Interfejs::Interfejs() = default;
+Interfejs::Interfejs(std::function<void()> koniecProgramu) : koniecProgramu_(std::move(koniecProgramu)) {}
 
 Interfejs::~Interfejs() {
   // No event reaches the models while the windows (and with them the
@@ -764,12 +811,7 @@ OknoFormy* Interfejs::znajdz(const platform::Form& f) {
 void Interfejs::pokazModalnie(platform::Form& f, platform::Form* wlasciciel) {
   if (zakonczony_) throw platform::ProgramEnded{};
   OknoFormy& o = okno(f, true, wlasciciel);
-  if (!f.loaded()) {
-    f.setLoaded(true);
-    if (f.Load) f.Load();
-  }
-  f.setVisible(true);
-  if (f.Activate) f.Activate();
+  f.show();
   odswiez();
   o.wykonaj();
   if (zakonczony_) throw platform::ProgramEnded{};
@@ -780,7 +822,7 @@ void Interfejs::zakoncz() {
   zakonczony_ = true;
   for (auto& o : okna_)
     if (o->modalne && o->okno()->isVisible()) static_cast<QDialog*>(o->okno())->done(0);
-  QCoreApplication::exit(0);
+  if (koniecProgramu_) koniecProgramu_();
 }
 
 QWidget* Interfejs::widget(const Control& c) const {

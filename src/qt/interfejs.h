@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/services.h"
 
 class QMenu;
 class QAction;
 class QMenuBar;
+class QMouseEvent;
 
 namespace qtfront {
 
@@ -34,8 +36,12 @@ class Wiazanie : public QObject {
 
  protected:
   virtual void odswiezWlasne() {}
-  // Mouse events stop at passive controls; interactive ones handle them too.
+  // Mouse events stop at controls whose model does all a click does;
+  // widgets that select or edit on their own (text, list) see them too.
   virtual bool bierny() const { return true; }
+  // The user's mouse as the model's calls (MouseDown, MouseUp, the click).
+  void mysz(QMouseEvent* m);
+  virtual void dwuklik(int button, int shift, double x, double y);
   // A key that the control handles itself; true when it is used up.
   virtual bool klawisz(QKeyEvent* e, int vk, int shift);
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -51,7 +57,9 @@ struct Menu {
 
 class Interfejs {
  public:
-  Interfejs();
+  // koniecProgramu leaves the program's message loop once the program has
+  // ended (main passes the application's quit; tests keep theirs running).
+  explicit Interfejs(std::function<void()> koniecProgramu);
   ~Interfejs();
   Interfejs(const Interfejs&) = delete;
   Interfejs& operator=(const Interfejs&) = delete;
@@ -74,6 +82,11 @@ class Interfejs {
   QWidget* widget(const platform::Control& c) const;
   QAction* akcja(const platform::MenuItem& m) const;
 
+  // The services that the widgets use for the user's commands (the
+  // clipboard of a text box, the server of an object container).
+  const platform::Services& uslugi() const { return uslugi_; }
+  void ustawUslugi(platform::Services s) { uslugi_ = s; }
+
   void dodaj(std::unique_ptr<Wiazanie> w);
   void dodajMenu(Menu m) { menu_.push_back(m); }
 
@@ -82,6 +95,8 @@ class Interfejs {
   std::vector<Menu> menu_;
   std::vector<std::unique_ptr<OknoFormy>> okna_;
   std::map<const platform::Control*, Wiazanie*> wgModelu_;
+  platform::Services uslugi_;
+  std::function<void()> koniecProgramu_;
   bool zakonczony_ = false;
   int odswiezanie_ = 0;
   int glebokosc_ = 0;

@@ -4,8 +4,8 @@
 #include "qt/interfejs.h"
 #include "qt/okna.h"
 #include "qt/uslugi.h"
-#include "shell/aplikacja.h"
-#include "shell/okno_glowne.h"
+#include "app/aplikacja.h"
+#include "app/okno_glowne.h"
 
 int main(int argc, char** argv) {
   // Placing and dragging the window need X11; under Wayland take XWayland.
@@ -14,13 +14,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("dorvask");
 
-  qtfront::Interfejs ui;
+  qtfront::Interfejs ui([] { QCoreApplication::exit(0); });
   qtfront::Uslugi uslugi(ui);
-  shell::Aplikacja a(uslugi.uslugi());
+  app::Aplikacja a(uslugi.uslugi());
   uslugi.ustawGlowna(&a.okno);
   a.widok.folderProgramu = QCoreApplication::applicationDirPath().toStdString();
 
-  ui.zdarzenie([&] { shell::Main(a); });
+  ui.zdarzenie([&] { app::Main(a); });
   if (ui.zakonczony()) return 0;
   ui.okno(a.okno, false);
   return app.exec();

@@ -57,7 +57,7 @@ QPixmap tytul() {
   m.setPixelSize(13);
   m.setBold(true);
   g.setFont(m);
-  const char* dni[] = {"Pn", "Wt", "\xC5\x9Ar", "Cz", "Pt"};
+  const char* dni[] = {"Pn", "Wt", "Śr", "Cz", "Pt"};
   for (int c = 1; c < kolumny; ++c)
     g.drawText(QRectF(tabela.left() + c * sz, tabela.top(), sz, wy), Qt::AlignCenter, QString::fromUtf8(dni[c - 1]));
   for (int r = 1; r < wiersze; ++r)

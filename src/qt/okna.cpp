@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "qt/interfejs.h"
@@ -53,7 +54,18 @@ OknoFormy::OknoFormy(Interfejs& ui, platform::Form& f, bool m, QWidget* wlascici
   powierzchnia_ = new QWidget;
   if (modalne) {
     auto* d = new OknoModalne(*this, wlasciciel);
-    powierzchnia_->setParent(d);
+    if (!f.menuBar().empty()) {
+      // A modal window with a menu bar of its own: the bar above the surface.
+      auto* uklad = new QVBoxLayout(d);
+      uklad->setContentsMargins(0, 0, 0, 0);
+      uklad->setSpacing(0);
+      pasek_ = new QMenuBar(d);
+      zbudujMenu(pasek_);
+      uklad->setMenuBar(pasek_);
+      uklad->addWidget(powierzchnia_);
+    } else {
+      powierzchnia_->setParent(d);
+    }
     okno_ = d;
   } else {
     auto* g = new GlowneOkno(*this);
@@ -126,8 +138,12 @@ void OknoFormy::odswiez() {
       }
     const QSize klient(piksele(w), piksele(h));
     if (klient != klient_) {
-      okno_->setFixedSize(klient);
-      powierzchnia_->setGeometry(0, 0, klient.width(), klient.height());
+      if (pasek_) {
+        okno_->setFixedSize(klient.width(), klient.height() + pasek_->sizeHint().height());
+      } else {
+        okno_->setFixedSize(klient);
+        powierzchnia_->setGeometry(0, 0, klient.width(), klient.height());
+      }
       klient_ = klient;
     }
     if (okno_->frameGeometry().topLeft() != miejsce) okno_->move(miejsce);
@@ -162,9 +178,18 @@ void OknoFormy::przesunieto() {
 }
 
 void OknoFormy::zmienionoRozmiar() {
-  if (modalne) return;
-  forma.setScaleSize(twipsy(powierzchnia_->width()), twipsy(powierzchnia_->height()));
-  if (!ustawiam_) {
+  if (modalne) {
+    // A modal window's inner size follows its surface; its Resize runs at the
+    // first showing and after every change of that size.
+    const bool zmiana = piksele(forma.scaleWidth()) != powierzchnia_->width() ||
+                        piksele(forma.scaleHeight()) != powierzchnia_->height();
+    if (!zmiana && rozmiarZgloszony_) return;
+    rozmiarZgloszony_ = true;
+    if (zmiana) forma.setScaleSize(twipsy(powierzchnia_->width()), twipsy(powierzchnia_->height()));
+  } else {
+    forma.setScaleSize(twipsy(powierzchnia_->width()), twipsy(powierzchnia_->height()));
+  }
+  if (!modalne && !ustawiam_) {
     const QRect ramka = okno_->frameGeometry();
     if (std::abs(piksele(forma.width()) - ramka.width()) > 1) forma.setWidth(twipsy(ramka.width()));
     if (std::abs(piksele(forma.height()) - ramka.height()) > 1) forma.setHeight(twipsy(ramka.height()));
@@ -175,7 +200,7 @@ void OknoFormy::zmienionoRozmiar() {
   rozmiarCzeka_ = true;
   QTimer::singleShot(0, okno_, [this] {
     rozmiarCzeka_ = false;
-    ui_.zdarzenie([this] { if (forma.Resize) forma.Resize(); });
+    ui_.zdarzenie([this] { forma.resized(forma.scaleWidth(), forma.scaleHeight()); });
   });
 }
 

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QMenuBar;
+
 #include "platform/controls.h"
 
 namespace qtfront {
@@ -64,6 +66,8 @@ class OknoFormy {
   QSize klient_;
   bool ustawiam_ = false;
   bool rozmiarCzeka_ = false;
+  bool rozmiarZgloszony_ = false;  // a modal window's first Resize has run
+  QMenuBar* pasek_ = nullptr;      // a modal window's own menu bar
   uint64_t wersja_ = 0;
 };
 

@@ -6,13 +6,21 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <map>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QUrl>
 
@@ -44,6 +52,36 @@ std::string filtrQt(const std::string& filtr) {
     wynik += opis.find("(" + wzorce + ")") != std::string::npos ? opis : opis + " (" + wzorce + ")";
   }
   return wynik;
+}
+
+std::string nazwaPliku(const QString& wybrana) { return QFile::encodeName(wybrana).toStdString(); }
+
+QString nazwaPliku(const std::string& bajty) { return QFile::decodeName(QByteArray::fromStdString(bajty)); }
+
+void przygotujDialog(QFileDialog& dlg, const platform::CommonDialog& d, bool zapis) {
+  QString folder = nazwaPliku(d.initDir);
+  if (!d.fileName.empty()) folder = QDir(folder).filePath(nazwaPliku(d.fileName));
+  const QStringList filtry = QString::fromStdString(platform::utf8(filtrQt(d.filter))).split(";;", Qt::SkipEmptyParts);
+  dlg.setWindowTitle(tekst(d.dialogTitle));
+  dlg.setNameFilters(filtry);
+  if (d.filterIndex >= 1 && d.filterIndex <= filtry.size()) dlg.selectNameFilter(filtry[d.filterIndex - 1]);
+  dlg.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The dialog itself adds the extension to a name typed without one, so its
+  // overwrite question is about the file that is then written.
+  // (The desktop's own dialog may ask before the suffix is added: ours then.)
+  if (zapis && !d.defaultExt.empty()) {
+    dlg.setDefaultSuffix(QString::fromStdString(d.defaultExt));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+  }
+  if (zapis && !(d.flags & 2)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  const QFileInfo f(folder);
+  if (!d.fileName.empty()) {
+    dlg.setDirectory(f.absolutePath());
+    dlg.selectFile(f.fileName());
+  } else if (!folder.isEmpty()) {
+    dlg.setDirectory(folder);
+  }
 }
 
 namespace {
@@ -99,18 +137,32 @@ class Pliki : public platform::FileDialog {
 
  private:
   static int pokaz(platform::CommonDialog& d, bool zapis) {
-    QString folder = tekst(d.initDir);
-    if (!d.fileName.empty()) folder = QDir(folder).filePath(tekst(d.fileName));
-    const QStringList filtry = QString::fromStdString(platform::utf8(filtrQt(d.filter))).split(";;", Qt::SkipEmptyParts);
-    QFileDialog dlg(aktywne(), tekst(d.dialogTitle), folder);
-    dlg.setNameFilters(filtry);
-    if (d.filterIndex >= 1 && d.filterIndex <= filtry.size()) dlg.selectNameFilter(filtry[d.filterIndex - 1]);
-    dlg.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (zapis && !(d.flags & 2)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    QFileDialog dlg(aktywne());
+    przygotujDialog(dlg, d, zapis);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return platform::err::Cancel;
-    d.fileName = cp1250(dlg.selectedFiles().front());
+    d.fileName = nazwaPliku(dlg.selectedFiles().front());
     return 0;
+  }
+};
+
+class Ekran : public platform::Screen {
+ public:
+  platform::ScreenArea size() override {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? obszar(s->geometry()) : platform::ScreenArea{};
+  }
+  std::vector<platform::ScreenArea> workAreas() override {
+    std::vector<platform::ScreenArea> w;
+    const QScreen* glowny = QGuiApplication::primaryScreen();
+    if (glowny) w.push_back(obszar(glowny->availableGeometry()));
+    for (const QScreen* s : QGuiApplication::screens())
+      if (s != glowny) w.push_back(obszar(s->availableGeometry()));
+    return w;
+  }
+
+ private:
+  static platform::ScreenArea obszar(const QRect& r) {
+    return {twipsy(r.x()), twipsy(r.y()), twipsy(r.width()), twipsy(r.height())};
   }
 };
 
@@ -181,8 +233,15 @@ class Otwieranie : public platform::ShellOpen {
   }
 };
 
+class BiezacyFolder : public platform::CurrentFolder {
+ public:
+  bool change(const std::string& path) override { return QDir::setCurrent(QString::fromStdString(path)); }
+};
+
 class Wskaznik : public platform::Pointer {
  public:
+  // The pointer goes back to normal with the services that set it.
+  ~Wskaznik() override { set(platform::pointer::Default); }
   void set(int s) override {
     while (aktywny_ > 0) {
       QApplication::restoreOverrideCursor();
@@ -220,24 +279,81 @@ class Zegar : public platform::Clock {
     const QDate d = QDate::currentDate();
     return {d.year(), d.month(), d.day()};
   }
+  std::string todayShort() override { return cp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)); }
 };
+
+// The screen catches up: the widgets take the models' state and paint it;
+// the user's input waits for the handler's end.
+class Odswiezanie : public platform::Refresh {
+ public:
+  explicit Odswiezanie(Interfejs& ui) : ui_(ui) {}
+  void now() override {
+    if (ui_.zakonczony()) return;
+    ui_.odswiez();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+ private:
+  Interfejs& ui_;
+};
+
+// The container's document is a file beside the program. Each opening works
+// on a copy in a folder of this run, so the stored document stays as it is;
+// every save of the copy is the container's Saved.
+class Skoroszyt : public platform::Workbook {
+ public:
+  explicit Skoroszyt(Interfejs& ui) : ui_(ui) {
+    QObject::connect(&straz_, &QFileSystemWatcher::fileChanged, [this](const QString& plik) {
+      auto it = kontenery_.find(plik);
+      if (it == kontenery_.end()) return;
+      platform::OleObject* c = it->second;
+      // A program that saves by renaming a new file into place ends the watch.
+      if (QFileInfo::exists(plik) && !straz_.files().contains(plik)) straz_.addPath(plik);
+      ui_.zdarzenie([c] { c->raiseUpdated(platform::ole::Saved); });
+    });
+  }
+  bool open(platform::OleObject& c) override {
+    const QString zrodlo = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(c.document()));
+    if (c.document().empty() || !QFileInfo(zrodlo).isFile() || !folder_.isValid()) return false;
+    const QString kopia = folder_.filePath(QString::number(++numer_) + "-" + QFileInfo(zrodlo).fileName());
+    if (!QFile::copy(zrodlo, kopia)) return false;
+    QFile::setPermissions(kopia, QFile::permissions(kopia) | QFileDevice::WriteOwner);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(kopia))) return false;
+    kontenery_[kopia] = &c;
+    straz_.addPath(kopia);
+    c.raiseUpdated(platform::ole::Changed);
+    return true;
+  }
+
+ private:
+  Interfejs& ui_;
+  QTemporaryDir folder_;
+  QFileSystemWatcher straz_;
+  std::map<QString, platform::OleObject*> kontenery_;
+  int numer_ = 0;
+};
+
 
 }  // namespace
 
 struct Uslugi::Wnetrze {
-  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna) {}
+  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna), odswiezanie(ui), skoroszyt(ui) {}
   Modalne modalne;
   Komunikaty komunikaty;
   Pliki pliki;
   Schowek schowek;
   Drukarka drukarka;
   Otwieranie otwieranie;
+  BiezacyFolder biezacyFolder;
   Wskaznik wskaznik;
   Koniec koniec;
   Zegar zegar;
+  Ekran ekran;
+  Odswiezanie odswiezanie;
+  Skoroszyt skoroszyt;
 };
 
-Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) {}
+Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) { ui.ustawUslugi(uslugi()); }
 Uslugi::~Uslugi() = default;
 
 platform::Services Uslugi::uslugi() {
@@ -248,9 +364,13 @@ platform::Services Uslugi::uslugi() {
   s.clipboard = &w_->schowek;
   s.printer = &w_->drukarka;
   s.shell = &w_->otwieranie;
+  s.currentFolder = &w_->biezacyFolder;
   s.pointer = &w_->wskaznik;
   s.programEnd = &w_->koniec;
   s.clock = &w_->zegar;
+  s.screen = &w_->ekran;
+  s.refresh = &w_->odswiezanie;
+  s.workbook = &w_->skoroszyt;
   return s;
 }
 

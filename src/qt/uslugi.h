@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "platform/services.h"
+
+class QFileDialog;
 
 namespace qtfront {
 
@@ -26,5 +30,14 @@ class Uslugi {
 
 // "dane (*.kln)|*.kln|" as a Qt filter list ("dane (*.kln)").
 std::string filtrQt(const std::string& filtr);
+
+// A file name between Qt and the file system's own bytes, in the encoding
+// the system gives file names (not code page 1250: a name is never turned
+// into another name on its way from the dialog to the file).
+std::string nazwaPliku(const QString& wybrana);
+QString nazwaPliku(const std::string& bajty);
+// Title, filters, folder, chosen name, overwrite question and default suffix
+// of a file dialog from the common dialog control.
+void przygotujDialog(QFileDialog& dlg, const platform::CommonDialog& d, bool zapis);
 
 }  // namespace qtfront

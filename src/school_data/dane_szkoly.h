@@ -4,6 +4,9 @@
 #pragma once
 #include <string>
 
+#include "platform/cp1250.h"
+#include "school_data/dni_tygodnia.h"
+
 namespace school_data {
 
 struct DaneSzkoly {
@@ -30,10 +33,10 @@ struct DaneSzkoly {
   std::string saleKlas;             // 6 a reservation
 
   // Day names: weekday digit, name and "*" each (code page 1250).
-  std::string dniTygodnia = "1Poniedz.*2Wtorek*3\x8Croda*4Czwartek*5Pi\xB9tek*6Sobota*";
-  std::string dniTygodniaAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwartek*5Piatek*6Sobota*";
-  std::string dniNauki = "1Poniedz.*2Wtorek*3\x8Croda*4Czwartek*5Pi\xB9tek*";
-  std::string dniNaukiAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwartek*5Piatek*";
+  std::string dniTygodnia = platform::cp1250(kDniTygodnia);
+  std::string dniTygodniaAscii = kDniTygodniaAscii;
+  std::string dniNauki = platform::cp1250(kDniNauki);
+  std::string dniNaukiAscii = kDniNaukiAscii;
 
   // Length of pulaKlas while no lesson is placed.
   long pelnaDlugoscPuli = 0;

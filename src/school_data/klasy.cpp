@@ -3,7 +3,7 @@
 #include "platform/cp1250.h"
 #include "school_data/nauczyciele.h"
 #include "school_data/wspolne.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 
 namespace school_data {
@@ -17,11 +17,11 @@ using shell::wytnij;
 namespace {
 
 const std::string kMaLekcje = "ma wprowadzone lekcje.";
-const std::string kUsunJe = "Usu\xF1 je w danych lekcyjnych.";
+const std::string kUsunJe = platform::cp1250("Usuń je w danych lekcyjnych.");
 
 }  // namespace
 
-void dolaczKlase(shell::Aplikacja& a, const std::string& nazwa) {
+void dolaczKlase(app::Aplikacja& a, const std::string& nazwa) {
   const auto& klasy = a.okno.klasy;
   int i = 0;
   while (i < klasy.listCount() && srodek(klasy.list(i), 1, 2) != nazwa) ++i;
@@ -30,7 +30,7 @@ void dolaczKlase(shell::Aplikacja& a, const std::string& nazwa) {
   dodajKlase(a, nazwa, i, a.okno.Check3d1.value() == 1 ? 1 : 0, poprzednia);
 }
 
-void dodajKlase(shell::Aplikacja& a, const std::string& nazwa, int indeks, int podzial,
+void dodajKlase(app::Aplikacja& a, const std::string& nazwa, int indeks, int podzial,
                 const std::string& poprzednia) {
   auto& s = a.szk;
   auto& p = a.plan;
@@ -78,7 +78,7 @@ void dodajKlase(shell::Aplikacja& a, const std::string& nazwa, int indeks, int p
   wstaw(s.macierzGodzin, wierszeMacierzy, (T + 1) * (m - 1) + 1);
 }
 
-void usunKlase(shell::Aplikacja& a, const std::string& nazwa, bool& ok, int podzial) {
+void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzial) {
   (void)podzial;  // the class strings themselves tell whether the class is split
   auto& s = a.szk;
   auto& p = a.plan;
@@ -116,7 +116,7 @@ void usunKlase(shell::Aplikacja& a, const std::string& nazwa, bool& ok, int podz
   wytnij(s.wierszeGodzin, dlugoscWierszy, q);
 }
 
-void zmienPodzialKlasy(shell::Aplikacja& a, const std::string& nazwa, bool& ok, int& v) {
+void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, int& v) {
   auto& s = a.szk;
   auto& p = a.plan;
   const std::string n = platform::lower(nazwa);
@@ -161,7 +161,7 @@ void zmienPodzialKlasy(shell::Aplikacja& a, const std::string& nazwa, bool& ok, 
   s.klasyZmienione = true;
 }
 
-void budujPlanKlas(shell::Aplikacja& a) {
+void budujPlanKlas(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   const int L = s.liczbaLekcji;
@@ -211,7 +211,7 @@ void budujPlanKlas(shell::Aplikacja& a) {
   s.planKlasPrzebudowany = true;
 }
 
-void zmienLiczbeLekcji(shell::Aplikacja& a) {
+void zmienLiczbeLekcji(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   const long L = s.liczbaLekcji;

@@ -3,16 +3,16 @@
 #pragma once
 #include <string>
 
-namespace shell { struct Aplikacja; }
+namespace app { struct Aplikacja; }
 
 namespace school_data {
 
-void dolaczKlase(shell::Aplikacja& a, const std::string& nazwa);
-void dodajKlase(shell::Aplikacja& a, const std::string& nazwa, int indeks, int podzial,
+void dolaczKlase(app::Aplikacja& a, const std::string& nazwa);
+void dodajKlase(app::Aplikacja& a, const std::string& nazwa, int indeks, int podzial,
                 const std::string& poprzednia);
-void usunKlase(shell::Aplikacja& a, const std::string& nazwa, bool& ok, int podzial);
-void zmienPodzialKlasy(shell::Aplikacja& a, const std::string& nazwa, bool& ok, int& v);
-void budujPlanKlas(shell::Aplikacja& a);
-void zmienLiczbeLekcji(shell::Aplikacja& a);
+void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzial);
+void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, int& v);
+void budujPlanKlas(app::Aplikacja& a);
+void zmienLiczbeLekcji(app::Aplikacja& a);
 
 }  // namespace school_data

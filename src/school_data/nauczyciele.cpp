@@ -2,7 +2,7 @@
 
 #include "platform/cp1250.h"
 #include "school_data/wspolne.h"
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/model.h"
 
@@ -32,14 +32,14 @@ int wartoscGodzin(std::string_view pole) {
   return static_cast<int>(shell::wartosc(pole));
 }
 
-long pelnaDlugoscPuli(const shell::Aplikacja& a) {
+long pelnaDlugoscPuli(const app::Aplikacja& a) {
   const std::string& g = a.szk.godzinyNauczycieli;
   long h = 0;
   for (long i = 1; i <= static_cast<long>(g.size()); i += 4) h += wartoscGodzin(srodek(g, i, 2));
   return 3 * h + 2 * static_cast<long>(a.szk.kodyKlas.size());
 }
 
-void dodajNauczyciela(shell::Aplikacja& a, const std::string& wpis, long po) {
+void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po) {
   auto& s = a.szk;
   auto& p = a.plan;
   const long T = s.liczbaNauczycieliT();
@@ -63,7 +63,7 @@ void dodajNauczyciela(shell::Aplikacja& a, const std::string& wpis, long po) {
   s.nauczycieleZmienieni = true;
 }
 
-void usunNauczyciela(shell::Aplikacja& a, const std::string& kod) {
+void usunNauczyciela(app::Aplikacja& a, const std::string& kod) {
   auto& s = a.szk;
   auto& p = a.plan;
   s.nauczycieleZmienieni = true;
@@ -108,7 +108,7 @@ void usunNauczyciela(shell::Aplikacja& a, const std::string& kod) {
   s.siatkaGodzinGotowa = 0;
 }
 
-void wstawKodNauczyciela(shell::Aplikacja& a, const std::string& wpis, int indeks) {
+void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks) {
   long po = -3;
   if (indeks > 0 && indeks - 1 < a.okno.nau.listCount()) {
     const long p = szukaj(a.szk.kodyNauczycieli, srodek(a.okno.nau.list(indeks - 1), 1, 2));
@@ -117,7 +117,7 @@ void wstawKodNauczyciela(shell::Aplikacja& a, const std::string& wpis, int indek
   dodajNauczyciela(a, wpis, po);
 }
 
-void przeliczNauczycieli(shell::Aplikacja& a) {
+void przeliczNauczycieli(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   s.pelnaDlugoscPuli = pelnaDlugoscPuli(a);
@@ -152,7 +152,7 @@ void przeliczNauczycieli(shell::Aplikacja& a) {
   s.nauczycielePrzebudowani = true;
 }
 
-void uporzadkujNauczycieli(shell::Aplikacja& a) {
+void uporzadkujNauczycieli(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& lista = a.okno.Lista_kody;
   lista.clear();
@@ -168,7 +168,7 @@ void uporzadkujNauczycieli(shell::Aplikacja& a) {
   s.godzinyNauczycieli = g;
 }
 
-bool nauczycielMaLekcje(const shell::Aplikacja& a, const std::string& kod) {
+bool nauczycielMaLekcje(const app::Aplikacja& a, const std::string& kod) {
   if (kod == "  ") return false;
   const std::string duza = platform::upper(kod), mala = platform::lower(kod);
   for (int d = 1; d <= dni(a); ++d) {

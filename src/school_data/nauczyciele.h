@@ -3,26 +3,26 @@
 #include <string>
 #include <string_view>
 
-namespace shell { struct Aplikacja; }
+namespace app { struct Aplikacja; }
 
 namespace school_data {
 
 // Gives the teacher of the 4-character code entry his place: the entry goes
 // after the entry at position po of kodyNauczycieli (-3: first place).
-void dodajNauczyciela(shell::Aplikacja& a, const std::string& wpis, long po);
+void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po);
 // Takes the teacher of this code out of every teacher-indexed string.
-void usunNauczyciela(shell::Aplikacja& a, const std::string& kod);
+void usunNauczyciela(app::Aplikacja& a, const std::string& kod);
 // Inserts the code entry of the teacher at index (0-based) of the list nau.
-void wstawKodNauczyciela(shell::Aplikacja& a, const std::string& wpis, int indeks);
+void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks);
 // Rebuilds pelnaDlugoscPuli, the teacher records, the name index and, while
 // no lesson is placed, the room tables.
-void przeliczNauczycieli(shell::Aplikacja& a);
+void przeliczNauczycieli(app::Aplikacja& a);
 // Ranks the teachers by weekly hours into godzinyNauczycieli.
-void uporzadkujNauczycieli(shell::Aplikacja& a);
+void uporzadkujNauczycieli(app::Aplikacja& a);
 // True when the teacher's code (either case) stands in any day's class plan.
-bool nauczycielMaLekcje(const shell::Aplikacja& a, const std::string& kod);
+bool nauczycielMaLekcje(const app::Aplikacja& a, const std::string& kod);
 // 3 x the hours in godzinyNauczycieli + 2 x the length of kodyKlas.
-long pelnaDlugoscPuli(const shell::Aplikacja& a);
+long pelnaDlugoscPuli(const app::Aplikacja& a);
 
 // The 2-character hours field of godzinyNauczycieli: a blank and a digit for
 // 0 to 9, two digits for 10 to 99; from 100 on the tens are the character

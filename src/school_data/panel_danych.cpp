@@ -21,36 +21,36 @@ namespace {
 void wpisz(platform::Label& l, const char* napis, double lewo, double gora, double szer, double wys) {
   l.setCaption(cp1250(napis));
   l.move(lewo, gora, szer, wys);
-  l.setBackColor(kolor::Panel);
-  l.setForeColor(kolor::Granat);
+  l.setBackColor(shell::kolor::Bladozolty);
+  l.setForeColor(shell::kolor::Granat);
 }
 
 // Entry boxes and lists: white on navy.
 void granatowe(platform::Control& c) {
-  c.setBackColor(kolor::Granat);
-  c.setForeColor(kolor::Bialy);
+  c.setBackColor(shell::kolor::Granat);
+  c.setForeColor(platform::colour::White);
 }
 
 void przycisk(platform::Button& b, const char* napis, double lewo, double gora) {
   b.setCaption(cp1250(napis));
   b.move(lewo, gora, 1170, 315);
-  b.setBackColor(0x0080C0FF);
-  b.setForeColor(kolor::Granat);
-  b.setHoverBackColor(0x0080FFFF);
-  b.setHoverForeColor(0x00C00000);
+  b.setBackColor(shell::kolor::Pomaranczowy);
+  b.setForeColor(shell::kolor::Granat);
+  b.setHoverBackColor(shell::kolor::Zolty);
+  b.setHoverForeColor(shell::kolor::Niebieski);
 }
 
 }  // namespace
 
 PanelDanych::PanelDanych() {
   Panel3D2.move(105, 570, 3345, 5500);
-  Panel3D2.setBackColor(kolor::Panel);
+  Panel3D2.setBackColor(shell::kolor::Bladozolty);
   Panel3D2.setVisible(false);
 
   Label9.move(0, 105, 3345, 225);
   Label9.setAlignment(2);
-  Label9.setBackColor(kolor::Panel);
-  Label9.setForeColor(kolor::Granat);
+  Label9.setBackColor(shell::kolor::Bladozolty);
+  Label9.setForeColor(shell::kolor::Granat);
   Label9.setCaption(kTytulKlas);
   Panel3D2.add(Label9);
 
@@ -75,8 +75,8 @@ PanelDanych::PanelDanych() {
 
   Check3d1.move(2460, 1260, 780, 255);
   Check3d1.setCaption("Nie");
-  Check3d1.setBackColor(kolor::Panel);
-  Check3d1.setForeColor(kolor::Granat);
+  Check3d1.setBackColor(shell::kolor::Bladozolty);
+  Check3d1.setForeColor(shell::kolor::Granat);
   Panel3D2.add(Check3d1);
 
   klasy.setSorted(true);
@@ -85,7 +85,7 @@ PanelDanych::PanelDanych() {
   Panel3D2.add(klasy);
 
   Panel3D3.move(1350, 1575, 1695, 550 + 300 * 5);
-  Panel3D3.setBackColor(kolor::Panel);
+  Panel3D3.setBackColor(shell::kolor::Bladozolty);
   Panel3D2.add(Panel3D3);
   wpisz(Label1, "dni nauki", 105, 150, 1000, 255);
   wpisz(Label4, "zmiana", 1100, 150, 590, 255);
@@ -94,8 +94,8 @@ PanelDanych::PanelDanych() {
   for (int d = 1; d <= 6; ++d) {
     platform::CheckBox& c = dni(d);
     c.move(105, 450 + 300 * (d - 1), 1100, 255);
-    c.setBackColor(kolor::Panel);
-    c.setForeColor(kolor::Granat);
+    c.setBackColor(shell::kolor::Bladozolty);
+    c.setForeColor(shell::kolor::Granat);
     c.setVisible(d <= 5);
     Panel3D3.add(c);
     platform::TextBox& z = zmiany(d);

@@ -8,16 +8,9 @@
 
 #include "platform/controls.h"
 
-namespace shell { struct Aplikacja; }
-namespace app { using Aplikacja = shell::Aplikacja; }
+namespace app { struct Aplikacja; }
 
 namespace school_data {
-
-namespace kolor {
-constexpr platform::Colour Panel = 0x00C0FFFF;   // pale yellow, RGB 255, 255, 192
-constexpr platform::Colour Granat = 0x00800000;  // navy, RGB 0, 0, 128
-constexpr platform::Colour Bialy = 0x00FFFFFF;   // white (standard colour 15)
-}  // namespace kolor
 
 // Titles that tell the panel's mode.
 inline const char* const kTytulKlas = "Dane klas";

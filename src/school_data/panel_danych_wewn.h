@@ -4,6 +4,7 @@
 
 #include "app/aplikacja.h"
 #include "school_data/panel_danych.h"
+#include "shell/kolory.h"
 
 namespace school_data::panel {
 

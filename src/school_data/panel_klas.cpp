@@ -255,7 +255,7 @@ void polaczKlasy(PanelDanych& p, app::Aplikacja& a) {
 
   for (int d = 1; d <= 6; ++d) {
     podlacz(p.dni(d).Click, [&a, &p, d] {
-      if (!p.dni(d).clickedByUser()) return;
+      if (!p.dni(d).byUser()) return;
       if (trybNauczycieli(a)) dzienNauczyciela(a, d);
       else kliknietyDzien(a, d);
     });

@@ -355,8 +355,8 @@ void otworzDaneNauczycieli(app::Aplikacja& a) {
   for (platform::Control* c : std::initializer_list<platform::Control*>{&o.Text4, &o.Text5, &o.List1})
     c->setEnabled(pusty);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&o.List1, &o.Text5}) {
-    c->setBackColor(pusty ? kolor::Granat : kolor::Bialy);
-    c->setForeColor(pusty ? kolor::Bialy : kolor::Granat);
+    c->setBackColor(pusty ? shell::kolor::Granat : platform::colour::White);
+    c->setForeColor(pusty ? platform::colour::White : shell::kolor::Granat);
   }
   o.Panel3D2.setVisible(true);
   o.Text2.setFocus();

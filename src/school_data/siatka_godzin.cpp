@@ -46,15 +46,15 @@ void pokazNauczyciela(app::Aplikacja& a, int c) {
 bool edycjaTrwa(const app::Aplikacja& a) { return a.szk.staraLiczba != kBrakEdycji; }
 
 void zakonczEdycje(app::Aplikacja& a) {
-  a.plan.wpis.clear();
+  a.wybor.wpis.clear();
   a.szk.staraLiczba = kBrakEdycji;
 }
 
 // Commits the pending edit of the edit cell.
 void zatwierdzEdycje(app::Aplikacja& a) {
   auto& g = a.okno;
-  if (!edycjaTrwa(a) || a.plan.wpis.empty() || g.wierszEdycji == 0 || g.kolumnaEdycji == 0) return;
-  std::string wpisany = a.plan.wpis;
+  if (!edycjaTrwa(a) || a.wybor.wpis.empty() || g.wierszEdycji == 0 || g.kolumnaEdycji == 0) return;
+  std::string wpisany = a.wybor.wpis;
   const std::string stary = a.szk.staraLiczba;
   zapiszGodzinyLekcji(a, g.wierszEdycji, g.kolumnaEdycji, wpisany, stary);
 }
@@ -75,7 +75,7 @@ void klawisz(app::Aplikacja& a, int k) {
       o.wierszEdycji = g.row();
       o.kolumnaEdycji = g.col();
     }
-    std::string& w = a.plan.wpis;
+    std::string& w = a.wybor.wpis;
     w += k == platform::vk::Space ? ' ' : static_cast<char>(k);
     if (w == " ") w = "0";
     if (w.size() > 2) w.resize(2);
@@ -83,9 +83,9 @@ void klawisz(app::Aplikacja& a, int k) {
     return;
   }
   const bool strzalka = k >= platform::vk::Left && k <= platform::vk::Down;
-  if ((strzalka || k == platform::vk::Return) && !a.plan.wpis.empty()) {
+  if ((strzalka || k == platform::vk::Return) && !a.wybor.wpis.empty()) {
     zatwierdzEdycje(a);
-    a.plan.wpis.clear();
+    a.wybor.wpis.clear();
   }
 }
 
@@ -103,7 +103,7 @@ void wyzeruj(app::Aplikacja& a, bool dwuklik) {
     o.wierszEdycji = g.row();
     o.kolumnaEdycji = g.col();
   }
-  a.plan.wpis = "0";
+  a.wybor.wpis = "0";
   g.setTextMatrix(o.wierszEdycji, o.kolumnaEdycji, "0");
   zatwierdzEdycje(a);
 }
@@ -135,16 +135,8 @@ void ustawSerie(std::string& pula, const std::string& rekord, const std::string&
 }  // namespace
 
 SiatkaGodzin::SiatkaGodzin() {
-  grid.move(125, 465, 9355, 5000);
+  grid.move(100, 465, 9355, 5000);
   grid.setVisible(false);
-  grid.setEnabled(false);
-  koniec_grid.setCaption("OK");
-  koniec_grid.move(105, 0, 825, 300);
-  koniec_grid.setBackColor(0x0080C0FF);
-  koniec_grid.setForeColor(0x00800000);
-  koniec_grid.setHoverBackColor(0x0080C0FF);
-  koniec_grid.setHoverForeColor(0x00800000);
-  koniec_grid.setVisible(false);
 }
 
 void aktualizujPule(app::Aplikacja& a, int r, int c, std::string& wpisany) {
@@ -316,7 +308,7 @@ void polacz(SiatkaGodzin& s, app::Aplikacja& a) {
   using platform::podlacz;
   platform::Grid& g = s.grid;
   podlacz(a.okno.danelekcje.Click, [&a] { otworzDaneLekcyjne(a); });
-  podlacz(s.koniec_grid.Click, [&a] { zamknijDaneLekcyjne(a); });
+  podlacz(a.okno.koniec_grid.Click, [&a] { zamknijDaneLekcyjne(a); });
   podlacz(g.KeyDown, [&a](int& k, int) { klawisz(a, k); });
   podlacz(g.KeyUp, [&a](int& k, int) {
     if (k == platform::vk::Delete) wyzeruj(a, false);
@@ -331,7 +323,7 @@ void polacz(SiatkaGodzin& s, app::Aplikacja& a) {
   });
   podlacz(g.GotFocus, [&a] {
     a.okno.Panel3d5.setVisible(true);
-    a.plan.wpis.clear();
+    a.wybor.wpis.clear();
   });
   podlacz(g.RowColChange, [&a, &g] { pokazNauczyciela(a, g.col()); });
 }

@@ -1,13 +1,12 @@
 // The lesson-hours screen: the grid of weekly lessons per class row and
-// teacher with its totals, and its "OK" on the bottom button row.
+// teacher with its totals; its "OK" is koniec_grid of the bottom button row.
 #pragma once
 #include <string>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
 
-namespace shell { struct Aplikacja; }
-namespace app { using Aplikacja = shell::Aplikacja; }
+namespace app { struct Aplikacja; }
 
 namespace school_data {
 
@@ -15,7 +14,6 @@ struct SiatkaGodzin {
   SiatkaGodzin();
 
   platform::Grid grid{"grid"};
-  platform::Button koniec_grid{"koniec_grid"};
 
   // The cell being edited (0 when none is known yet).
   int wierszEdycji = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/aplikacja.h"
+#include "app/aplikacja.h"
 
 namespace school_data::detail {
 
@@ -15,22 +15,22 @@ inline bool sameZera(std::string_view s) {
 }
 
 // School days that have day plans (the day arrays hold days 1 to 6).
-inline int dni(const shell::Aplikacja& a) { return std::clamp(a.szk.liczbaDni, 0, 6); }
+inline int dni(const app::Aplikacja& a) { return std::clamp(a.szk.liczbaDni, 0, 6); }
 
 // The lesson data (hours matrix and pools) exist once the lesson-hours
 // screen has been opened; the matrix is never emptied after that.
-inline bool daneLekcyjne(const shell::Aplikacja& a) { return !a.szk.macierzGodzin.empty(); }
+inline bool daneLekcyjne(const app::Aplikacja& a) { return !a.szk.macierzGodzin.empty(); }
 
 // Every day grid is filled again when next shown.
-inline void wyczyscSiatki(shell::Aplikacja& a) {
-  a.plan.siatkaKlasGotowa.fill(0);
-  a.plan.siatkaKlasPrzedmiotowGotowa.fill(0);
-  a.plan.siatkaNauczycieliGotowa.fill(0);
-  a.plan.siatkaNauczycieliPrzedmiotowGotowa.fill(0);
+inline void wyczyscSiatki(app::Aplikacja& a) {
+  a.wybor.siatkaKlasGotowa.fill(0);
+  a.wybor.siatkaKlasPrzedmiotowGotowa.fill(0);
+  a.wybor.siatkaNauczycieliGotowa.fill(0);
+  a.wybor.siatkaNauczycieliPrzedmiotowGotowa.fill(0);
 }
 
 // liczbaLekcji x liczbaDni zeros: the room counters of an empty plan.
-inline void zerujLicznikiSal(shell::Aplikacja& a) {
+inline void zerujLicznikiSal(app::Aplikacja& a) {
   const long n = static_cast<long>(a.szk.liczbaLekcji) * std::max(0, a.szk.liczbaDni);
   a.plan.zajeteSale = zera(n);
   a.plan.lekcjeBezSali = zera(n);

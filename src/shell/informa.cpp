@@ -4,12 +4,13 @@
 #include <string>
 
 #include "platform/cp1250.h"
+#include "shell/kolory.h"
 
 namespace shell {
 namespace {
 
-constexpr platform::Colour kTlo = 0x0080C0FF;
-constexpr platform::Colour kGranat = 0x00800000;
+constexpr platform::Colour kTlo = kolor::Pomaranczowy;
+constexpr platform::Colour kGranat = kolor::Granat;
 
 // The number a text begins with: leading blanks, an optional sign, digits and
 // an optional fraction; false when the text begins with no number.
@@ -55,7 +56,7 @@ Informa::Informa(Komunikat& k) : platform::Form("informa"), k_(k) {
   Panel_tek.setMultiLine(true);
   Panel_tek.setLocked(true);
   Panel_tek.setAlignment(2);
-  Panel_tek.setBackColor(0x00C0E0FF);
+  Panel_tek.setBackColor(kolor::Jasny);
   Panel_tek.setForeColor(kGranat);
   Panel_tek.setFont(duza);
 
@@ -83,8 +84,8 @@ Informa::Informa(Komunikat& k) : platform::Form("informa"), k_(k) {
   add(Command_tek2);
   add(Command_tek3);
 
-  Activate = [this] { aktywuj(); };
-  command_tek1.Click = [this] {
+  platform::podlacz(Activate, [this] { aktywuj(); });
+  platform::podlacz(command_tek1.Click, [this] {
     k_.odpowiedz = -1;
     double v = 0;
     if (!liczbaNaPoczatku(Text1_tek.text(), v)) v = 0;
@@ -92,16 +93,16 @@ Informa::Informa(Komunikat& k) : platform::Form("informa"), k_(k) {
     if (calosc <= 32767) k_.liczbaWpisana = static_cast<int16_t>(calosc);
     k_.tekstWpisany = Text1_tek.text();
     hide();
-  };
-  Command_tek2.Click = [this] {
+  });
+  platform::podlacz(Command_tek2.Click, [this] {
     k_.odpowiedz = 0;
     k_.liczbaWpisana = 0;
     hide();
-  };
-  Command_tek3.Click = [this] {
+  });
+  platform::podlacz(Command_tek3.Click, [this] {
     k_.odpowiedz = 7;
     hide();
-  };
+  });
 }
 
 void Informa::aktywuj() {
@@ -133,7 +134,7 @@ void Informa::aktywuj() {
     Text1_tek.setMaxLength(2);
     Text1_tek.setFocus();
     command_tek1.setCaption("Tak");
-    Command_tek2.setCaption("Opu\x9C\xE6");
+    Command_tek2.setCaption(platform::cp1250("Opuść"));
     Command_tek2.setVisible(true);
   } else if (rodzaj == 3) {
     Text1_tek.setVisible(true);
@@ -141,7 +142,7 @@ void Informa::aktywuj() {
     Text1_tek.setMaxLength(static_cast<int>(k_.tekstWpisany.size()));
     Text1_tek.setFocus();
     command_tek1.setCaption("Tak");
-    Command_tek2.setCaption("Opu\x9C\xE6");
+    Command_tek2.setCaption(platform::cp1250("Opuść"));
     Command_tek2.setVisible(true);
   } else if (rodzaj == 2) {
     Text1_tek.setVisible(true);

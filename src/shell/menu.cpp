@@ -7,6 +7,7 @@
 #include "school_data/nauczyciele.h"
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
+#include "shell/pasek_narzedzi.h"
 #include "timetable/model.h"
 
 namespace shell {
@@ -43,44 +44,9 @@ void uruchom(platform::MenuItem& m) {
 
 }  // namespace
 
-MenuGlowne::MenuGlowne() {
-  drukowanie.setCaption(cp1250("&Wybór drukarki"));
-  nazwyprzed.setCaption(cp1250("&Nazwy przedmiotów"));
-  ukladplan.setCaption(cp1250("&Układanie planu"));
-  ukladrecz.setCaption(cp1250("&Ręczne i automatyka"));
-  tlo.setCaption(cp1250("Kolor &tła"));
-  blokada_usun.setCaption(cp1250("&Usunięcie blokady"));
-  wyj.setCaption(cp1250("W&yjście"));
-
-  for (platform::MenuItem* m : {&odklas, &sep1, &zapklas, &sep2, &wydruklisty, &druki, &export_do_exela, &sep3,
-                                &nazwyprzed})
-    plan.add(*m);
-  druki.add(drukowanie);
-  druki.add(wydruki);
-  for (platform::MenuItem* m : {&daneklas, &sep4, &danenaucz, &sep5, &danelekcje}) dane.add(*m);
-  for (platform::MenuItem* m : {&ukladrecz, &sep6, &przedmioty}) ukladplan.add(*m);
-  widok.add(tlo);
-  widok.add(litery);
-
-  zapklas.setEnabled(false);
-  wydruklisty.setEnabled(false);
-  drukowanie.setVisible(false);
-  export_do_exela.setVisible(false);
-  export_do_exela.setEnabled(false);
-  danenaucz.setEnabled(false);
-  danelekcje.setEnabled(false);
-  ukladplan.setEnabled(false);
-  widok.setVisible(false);
-  widok.setEnabled(false);
-}
-
-std::vector<platform::MenuItem*> MenuGlowne::pasek() {
-  return {&plan, &dane, &ukladplan, &widok, &blokada, &pomoc, &blokada_usun, &nadgodziny, &wyj};
-}
-
 void nacisnietoPrzycisk(app::Aplikacja& a, int i) {
   auto& o = a.okno;
-  files_output::ukryjPaneleNarzedzi(a);
+  ukryjPaneleNarzedzi(a);
   auto ukryj = [](std::initializer_list<platform::Control*> c) {
     for (platform::Control* x : c) x->setVisible(false);
   };
@@ -110,7 +76,7 @@ void nacisnietoPrzycisk(app::Aplikacja& a, int i) {
       return;
     case 8:
       ukryj({&o.wydruk_plik, &o.export_exel});
-      a.plan.wolnyTekst = 0;
+      a.wybor.wolnyTekst = 0;
       uruchom(o.ukladplan);
       uruchom(o.przedmioty);
       return;
@@ -137,9 +103,9 @@ void nota(app::Aplikacja& a, bool info) {
   u.setVisible(true);
 }
 
-void polacz(MenuGlowne& m, app::Aplikacja& a) {
+void polaczMenu(app::Aplikacja& a) {
   using platform::podlacz;
-  podlacz(m.pomoc.Click, [&a] { pomoc(a); });
+  podlacz(a.okno.pomoc.Click, [&a] { pomoc(a); });
   for (int i = 4; i <= 8; ++i) podlacz(a.okno.pic(i).Click, [&a, i] { nacisnietoPrzycisk(a, i); });
   podlacz(a.okno.uwaga.Click, [&a] { nota(a, false); });
   podlacz(a.okno.uwaga2.Click, [&a] { nota(a, true); });

@@ -1,27 +1,18 @@
-// The main window's frame: start-up, layout, the title picture, dragging
-// the window and its panels, tool-tips and closing.
+// The main window's frame: dragging the window by its background or the
+// title picture, and the panels that the user can drag inside it.
 #pragma once
 #include "platform/controls.h"
 
 namespace shell {
 
-struct Aplikacja;
+struct Powloka;
 
-// Entry point: loads the main window (once) and shows it modeless.
-void Main(Aplikacja& a);
-// The window's events.
-void wczytajOkno(Aplikacja& a);  // Load
-void inicjuj(Aplikacja& a);
-void rozmiescOkno(Aplikacja& a);  // Resize
-void zamknijOkno(Aplikacja& a);   // Unload
-void teksty(Aplikacja& a);
-// A double-click on the background or the title picture shows or hides it.
-void przelaczTytul(Aplikacja& a);
-void przelaczObraz(Aplikacja& a);
 // Mouse on the window background or the title picture: dragging the window.
-void myszWDol(Aplikacja& a, double x, double y);
-void myszRuch(Aplikacja& a, int przycisk, double x, double y);
+void myszWDol(Powloka& s, double x, double y);
+void myszRuch(Powloka& s, int przycisk, double x, double y);
+// Attaches the window dragging and the title's double-click to a control.
+void polaczPrzeciaganieOkna(platform::Control& c, Powloka& s);
 // A panel that the user can drag inside the window.
-void przeciaganyPanel(Aplikacja& a, platform::Control& panel);
+void przeciaganyPanel(Powloka& s, platform::Control& panel);
 
 }  // namespace shell

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "shell/kolory.h"
 
 namespace shell {
 
 // Values kept in param.dat.
 struct Ustawienia {
-  platform::Colour kolorTla = 0x80000005;
-  platform::Colour kolorLiter = 0x00800000;
+  platform::Colour kolorTla = platform::colour::WindowBackground;
+  platform::Colour kolorLiter = kolor::Granat;
   int wymiarDomyslny = 0;
   int kolumnyWydruku = 22;
   int kolumnyWydrukuKlas = 10;
@@ -44,7 +45,7 @@ struct Widok {
   int trybWidoku = 0;           // 0 codes view, 1 subjects view, 2 busy / no plan
   double skalaX = 1, skalaY = 1;
   double czcionkaMala = 8.25, czcionkaDuza = 12;
-  platform::Colour kolorNaglowka = 0x00C0E0FF;
+  platform::Colour kolorNaglowka = kolor::Jasny;
   int rozmiarUstawiony = 0;
   double myszX = 0, myszY = 0;
   int przeciaganie = 0;

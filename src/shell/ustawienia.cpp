@@ -14,32 +14,15 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
-#include "shell/aplikacja.h"
+#include "shell/powloka.h"
 #include "shell/sloty.h"
+#include "shell/ustawienia_kodek.h"
 
 namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
 using Bajty = std::string;
-
-// Byte positions (1-based) of the fields.
-constexpr size_t kKolorTla = 1;
-constexpr size_t kWymiar = 21;
-constexpr size_t kKolorLiter = 31;
-constexpr size_t kKolumny = 51;
-constexpr size_t kKolumnyKlas = 71;
-constexpr size_t kKolumnyNauczycieli = 91;
-constexpr size_t kOknoLewo = 101;
-constexpr size_t kOknoGora = 111;
-constexpr size_t kOknoSzerokosc = 121;
-constexpr size_t kOknoWysokosc = 131;
-constexpr size_t kPrzedmioty = 141;
-constexpr size_t kKomorka = 30;
-constexpr int kWierszePrzedmiotow = 29;
-
-constexpr int16_t kZnacznik16 = 2;
-constexpr int16_t kZnacznik32 = 3;
 
 struct Przedmiot {
   const char* nazwa;
@@ -54,52 +37,9 @@ constexpr Przedmiot kDomyslnePrzedmioty[] = {
     {"wf-dz/inf-ch", "wf-inf"}, {"inf-dz/wf-ch", "inf-wf"},
 };
 
-// --- little-endian fields at 1-based positions ---------------------------
-
-void pisz(Bajty& b, size_t poz, uint32_t v, size_t n) {
-  if (b.size() < poz - 1 + n) b.resize(poz - 1 + n, '\0');
-  for (size_t i = 0; i < n; ++i) b[poz - 1 + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void pisz16(Bajty& b, size_t poz, int16_t v) { pisz(b, poz, static_cast<uint16_t>(v), 2); }
-void pisz32(Bajty& b, size_t poz, int32_t v) { pisz(b, poz, static_cast<uint32_t>(v), 4); }
-void piszZnacznik16(Bajty& b, size_t poz, int16_t v) {
-  pisz16(b, poz, kZnacznik16);
-  pisz16(b, poz + 2, v);
-}
-void piszZnacznik32(Bajty& b, size_t poz, int32_t v) {
-  pisz16(b, poz, kZnacznik32);
-  pisz32(b, poz + 2, v);
-}
-
-std::optional<uint32_t> czytaj(const Bajty& b, size_t poz, size_t n) {
-  if (b.size() < poz - 1 + n) return std::nullopt;
-  uint32_t v = 0;
-  for (size_t i = 0; i < n; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(b[poz - 1 + i])) << (8 * i);
-  return v;
-}
-std::optional<int32_t> czytaj16(const Bajty& b, size_t poz) {
-  auto v = czytaj(b, poz, 2);
-  if (!v) return std::nullopt;
-  return static_cast<int16_t>(static_cast<uint16_t>(*v));
-}
-std::optional<int32_t> czytaj32(const Bajty& b, size_t poz) {
-  auto v = czytaj(b, poz, 4);
-  if (!v) return std::nullopt;
-  return static_cast<int32_t>(*v);
-}
-// A tagged field: 2 = a 16-bit value follows, 3 = a 32-bit value; any other
-// tag (or a field cut off by the end of the file) gives nothing.
-std::optional<int32_t> czytajZnacznik(const Bajty& b, size_t poz) {
-  auto znacznik = czytaj16(b, poz);
-  if (!znacznik) return std::nullopt;
-  if (*znacznik == kZnacznik16) return czytaj16(b, poz + 2);
-  if (*znacznik == kZnacznik32) return czytaj32(b, poz + 2);
-  return std::nullopt;
-}
-
-bool miesci16(long v) {
-  return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
-}
+// A file far longer than any the program writes is refused unread (a
+// device or a runaway file named param.dat).
+constexpr size_t kNajwiekszyPlik = 64 * 1024;
 
 // A window coordinate rounded to a whole number (halves to the even one).
 int32_t zaokraglij(double v) {
@@ -111,11 +51,11 @@ int32_t zaokraglij(double v) {
 
 // --- the file --------------------------------------------------------------
 
-// The whole file; an empty text when it does not exist. Throws when it exists
-// but cannot be read.
-Bajty wczytajPlik(const std::string& sciezkaPliku) {
-  platform::FileContents c = platform::readFile(sciezkaPliku);
-  if (c.error == platform::err::FileNotFound || c.error == platform::err::PathNotFound) return {};
+// The whole file, or nothing when it does not exist. Throws when it exists
+// but cannot be read, or is no regular file.
+std::optional<Bajty> wczytajPlik(const std::string& sciezkaPliku) {
+  platform::FileContents c = platform::readFile(sciezkaPliku, kNajwiekszyPlik);
+  if (c.error == platform::err::FileNotFound || c.error == platform::err::PathNotFound) return std::nullopt;
   if (c.error != 0) throw platform::RuntimeError(c.error, "param.dat");
   return std::move(c.bytes);
 }
@@ -135,109 +75,76 @@ void zapiszPlik(const std::string& sciezkaPliku, const Bajty& b) {
 // One writer: reads the file, changes its own bytes, writes it back. A writer
 // that fails leaves the file as it was and reports nothing.
 template <class F>
-void zmienPlik(const Aplikacja& a, F&& zmiana) {
+void zmienPlik(const Powloka& a, F&& zmiana) {
   platform::step([&] {
     const std::string p = plikUstawien(a);
-    Bajty b = wczytajPlik(p);
+    Bajty b = wczytajPlik(p).value_or(Bajty());
     zmiana(b);
     zapiszPlik(p, b);
   });
 }
 
-// --- the fields --------------------------------------------------------------
+// --- between the values and the window -------------------------------------
 
-// Bytes 1-6, 31-34, 51-54, 71-74 and 91-94: always written together.
-void piszKoloryIKolumny(const Ustawienia& u, Bajty& b) {
-  if (!miesci16(u.kolumnyWydruku) || !miesci16(u.kolumnyWydrukuKlas) || !miesci16(u.kolumnyWydrukuNauczycieli))
-    throw platform::RuntimeError(platform::err::Overflow, "print columns");
-  piszZnacznik32(b, kKolorTla, static_cast<int32_t>(u.kolorTla));
-  pisz32(b, kKolorLiter, static_cast<int32_t>(u.kolorLiter));
-  piszZnacznik16(b, kKolumny, static_cast<int16_t>(u.kolumnyWydruku));
-  piszZnacznik16(b, kKolumnyKlas, static_cast<int16_t>(u.kolumnyWydrukuKlas));
-  piszZnacznik16(b, kKolumnyNauczycieli, static_cast<int16_t>(u.kolumnyWydrukuNauczycieli));
+param::KoloryIKolumny koloryIKolumny(const Ustawienia& u) {
+  return {u.kolorTla, u.kolorLiter, u.kolumnyWydruku, u.kolumnyWydrukuKlas, u.kolumnyWydrukuNauczycieli};
 }
 
-struct Geometria {
-  int32_t lewo, gora, szerokosc, wysokosc;
-};
-
-Geometria geometriaOkna(const PLANY& okno) {
+param::Geometria geometriaOkna(const PLANY& okno) {
   return {zaokraglij(okno.left()), zaokraglij(okno.top()), zaokraglij(okno.width()), zaokraglij(okno.height())};
-}
-
-void piszGeometrie(const Geometria& g, Bajty& b) {
-  pisz32(b, kOknoLewo, g.lewo);
-  pisz32(b, kOknoGora, g.gora);
-  pisz32(b, kOknoSzerokosc, g.szerokosc);
-  pisz32(b, kOknoWysokosc, g.wysokosc);
 }
 
 // The subject grid has 30 rows (row 0 the header) and 2 columns.
 void ksztaltTabeli(Grid& t) {
-  if (t.rows() < kWierszePrzedmiotow + 1) t.setRows(kWierszePrzedmiotow + 1);
+  if (t.rows() < param::kWierszePrzedmiotow + 1) t.setRows(param::kWierszePrzedmiotow + 1);
   if (t.cols() < 2) t.setCols(2);
 }
 
-// The subject area from the rows of tabelaprzed that hold anything, in table
-// order and without gaps; a text longer than its 30-byte cell is cut to 30.
-// Every non-empty text also becomes the entry of its row in nazwyPrzedmiotow.
-Bajty komorkiPrzedmiotow(Aplikacja& a) {
+// The rows of tabelaprzed that hold anything, in table order and without
+// gaps, their texts without outer blanks. Every non-empty text also becomes
+// the entry of its row in nazwyPrzedmiotow.
+param::Przedmioty wierszePrzedmiotow(Powloka& a) {
   Grid& t = a.okno.tabelaprzed;
   ksztaltTabeli(t);
   auto& tabela = a.ust.nazwyPrzedmiotow;
-  if (tabela.size() < kWierszePrzedmiotow + 1) tabela.resize(kWierszePrzedmiotow + 1);
-  Bajty obszar;
-  for (int r = 1; r <= kWierszePrzedmiotow; ++r) {
-    const std::string nazwa = przytnij(t.textMatrix(r, 0));
-    const std::string skrot = przytnij(t.textMatrix(r, 1));
+  if (tabela.size() < param::kWierszePrzedmiotow + 1) tabela.resize(param::kWierszePrzedmiotow + 1);
+  param::Przedmioty wiersze;
+  for (int r = 1; r <= param::kWierszePrzedmiotow; ++r) {
+    std::string nazwa = przytnij(t.textMatrix(r, 0));
+    std::string skrot = przytnij(t.textMatrix(r, 1));
     if (nazwa.empty() && skrot.empty()) continue;
     if (!nazwa.empty()) tabela[static_cast<size_t>(r)].first = nazwa;
     if (!skrot.empty()) tabela[static_cast<size_t>(r)].second = skrot;
-    obszar += wLewo(nazwa, kKomorka);
-    obszar += wLewo(skrot, kKomorka);
+    wiersze.emplace_back(std::move(nazwa), std::move(skrot));
   }
-  return obszar;
+  return wiersze;
 }
 
-// Puts the subject area in place: the file ends after its last cell.
-void piszPrzedmioty(const Bajty& obszar, Bajty& b) {
-  b.resize(kPrzedmioty - 1, '\0');
-  b += obszar;
-}
-
-void czytajPlikUstawien(Aplikacja& a, const Bajty& b) {
+void przejmijUstawienia(Powloka& a, param::Zawartosc&& z) {
   Ustawienia& u = a.ust;
-  if (auto v = czytajZnacznik(b, kKolorTla)) u.kolorTla = static_cast<platform::Colour>(*v);
-  if (auto v = czytaj16(b, kWymiar)) u.wymiarDomyslny = *v;
-  if (auto v = czytaj32(b, kKolorLiter)) u.kolorLiter = static_cast<platform::Colour>(*v);
-  if (auto v = czytajZnacznik(b, kKolumny)) u.kolumnyWydruku = *v;
-  if (auto v = czytajZnacznik(b, kKolumnyKlas)) u.kolumnyWydrukuKlas = *v;
-  if (auto v = czytajZnacznik(b, kKolumnyNauczycieli)) u.kolumnyWydrukuNauczycieli = *v;
-  if (auto v = czytaj32(b, kOknoLewo)) u.oknoLewo = *v;
-  if (auto v = czytaj32(b, kOknoGora)) u.oknoGora = *v;
-  if (auto v = czytaj32(b, kOknoSzerokosc)) u.oknoSzerokosc = *v;
-  if (auto v = czytaj32(b, kOknoWysokosc)) u.oknoWysokosc = *v;
+  if (z.kolorTla) u.kolorTla = *z.kolorTla;
+  if (z.wymiarDomyslny) u.wymiarDomyslny = *z.wymiarDomyslny;
+  if (z.kolorLiter) u.kolorLiter = *z.kolorLiter;
+  if (z.kolumnyWydruku) u.kolumnyWydruku = *z.kolumnyWydruku;
+  if (z.kolumnyWydrukuKlas) u.kolumnyWydrukuKlas = *z.kolumnyWydrukuKlas;
+  if (z.kolumnyWydrukuNauczycieli) u.kolumnyWydrukuNauczycieli = *z.kolumnyWydrukuNauczycieli;
+  if (z.oknoLewo) u.oknoLewo = *z.oknoLewo;
+  if (z.oknoGora) u.oknoGora = *z.oknoGora;
+  if (z.oknoSzerokosc) u.oknoSzerokosc = *z.oknoSzerokosc;
+  if (z.oknoWysokosc) u.oknoWysokosc = *z.oknoWysokosc;
   u.jezyk = 1;
 
-  // Pairs of cells from byte 141 to the end: name, then abbreviation, of
-  // rows 1, 2, ...; a last pair cut short by the end of the file gives what
-  // is there (an empty abbreviation when its cell is missing).
   platform::step([&] {
     Grid& t = a.okno.tabelaprzed;
     ksztaltTabeli(t);
-    if (u.nazwyPrzedmiotow.size() < kWierszePrzedmiotow + 1) u.nazwyPrzedmiotow.resize(kWierszePrzedmiotow + 1);
-    auto komorka = [&](size_t poz) {
-      if (poz - 1 >= b.size()) return std::string();
-      return platform::lower(przytnij(std::string_view(b).substr(poz - 1, kKomorka)));
-    };
-    for (int r = 1; r <= kWierszePrzedmiotow; ++r) {
-      const size_t poz = kPrzedmioty + static_cast<size_t>(r - 1) * 2 * kKomorka;
-      if (poz - 1 >= b.size()) break;
-      std::string nazwa = komorka(poz);
-      std::string skrot = komorka(poz + kKomorka);
-      t.setTextMatrix(r, 0, nazwa);
-      t.setTextMatrix(r, 1, skrot);
-      u.nazwyPrzedmiotow[static_cast<size_t>(r)] = {std::move(nazwa), std::move(skrot)};
+    if (u.nazwyPrzedmiotow.size() < param::kWierszePrzedmiotow + 1)
+      u.nazwyPrzedmiotow.resize(param::kWierszePrzedmiotow + 1);
+    int r = 1;
+    for (auto& wiersz : z.przedmioty) {
+      t.setTextMatrix(r, 0, wiersz.first);
+      t.setTextMatrix(r, 1, wiersz.second);
+      u.nazwyPrzedmiotow[static_cast<size_t>(r)] = std::move(wiersz);
+      ++r;
     }
   });
 
@@ -257,7 +164,7 @@ bool folderDoZapisu(const std::string& folder) {
 
 }  // namespace
 
-std::string plikUstawien(const Aplikacja& a) {
+std::string plikUstawien(const Powloka& a) {
   const std::string wlasny = a.widok.sciezka + "/param.dat";
   if (folderDoZapisu(a.widok.sciezka)) return wlasny;
   std::string dane;
@@ -271,22 +178,20 @@ std::string plikUstawien(const Aplikacja& a) {
   return dane + "/dorvask/param.dat";
 }
 
-void wczytajUstawienia(Aplikacja& a) {
+void wczytajUstawienia(Powloka& a) {
   platform::step([&] {
-    const std::string p = plikUstawien(a);
-    std::error_code ec;
-    const auto rozmiar = fs::file_size(p, ec);
-    if (!ec && rozmiar > 0) {
-      // An unreadable file leaves the defaults and an empty subject table.
-      czytajPlikUstawien(a, wczytajPlik(p));
-    } else {
+    // A file that is there but cannot be read (or is no regular file) leaves
+    // the defaults and an empty subject table; it is not created anew.
+    std::optional<Bajty> b = wczytajPlik(plikUstawien(a));
+    if (b && !b->empty())
+      przejmijUstawienia(a, param::zdekoduj(*b));
+    else
       utworzUstawienia(a);
-    }
   });
   if (a.ust.wymiarDomyslny == 0) a.ust.wymiarDomyslny = 18;
 }
 
-void utworzUstawienia(Aplikacja& a) {
+void utworzUstawienia(Powloka& a) {
   platform::step([&] {
     Grid& t = a.okno.tabelaprzed;
     ksztaltTabeli(t);
@@ -298,7 +203,7 @@ void utworzUstawienia(Aplikacja& a) {
     }
   });
   a.widok.przedmiotyZmienione = -1;
-  std::optional<Geometria> g;
+  std::optional<param::Geometria> g;
   platform::step([&] {
     g = geometriaOkna(a.okno);
     a.ust.oknoLewo = g->lewo;
@@ -306,38 +211,35 @@ void utworzUstawienia(Aplikacja& a) {
     a.ust.oknoSzerokosc = g->szerokosc;
     a.ust.oknoWysokosc = g->wysokosc;
   });
-  Bajty obszar;
-  platform::step([&] { obszar = komorkiPrzedmiotow(a); });
+  param::Przedmioty wiersze;
+  platform::step([&] { wiersze = wierszePrzedmiotow(a); });
   zmienPlik(a, [&](Bajty& b) {
-    piszKoloryIKolumny(a.ust, b);
-    if (g) piszGeometrie(*g, b);
-    piszPrzedmioty(obszar, b);
+    param::zakodujKoloryIKolumny(b, koloryIKolumny(a.ust));
+    if (g) param::zakodujGeometrie(b, *g);
+    param::zakodujPrzedmioty(b, wiersze);
   });
 }
 
-void zapiszGeometrie(Aplikacja& a) {
-  zmienPlik(a, [&](Bajty& b) { piszGeometrie(geometriaOkna(a.okno), b); });
+void zapiszGeometrie(Powloka& a) {
+  zmienPlik(a, [&](Bajty& b) { param::zakodujGeometrie(b, geometriaOkna(a.okno)); });
 }
 
-void zapiszParametryWydruku(Aplikacja& a) {
-  zmienPlik(a, [&](Bajty& b) { piszKoloryIKolumny(a.ust, b); });
+void zapiszParametryWydruku(Powloka& a) {
+  zmienPlik(a, [&](Bajty& b) { param::zakodujKoloryIKolumny(b, koloryIKolumny(a.ust)); });
 }
 
-void zapiszKolory(Aplikacja& a) {
-  zmienPlik(a, [&](Bajty& b) { piszKoloryIKolumny(a.ust, b); });
+void zapiszKolory(Powloka& a) {
+  zmienPlik(a, [&](Bajty& b) { param::zakodujKoloryIKolumny(b, koloryIKolumny(a.ust)); });
 }
 
-void zapiszWymiarDomyslny(Aplikacja& a) {
-  zmienPlik(a, [&](Bajty& b) {
-    if (!miesci16(a.ust.wymiarDomyslny)) throw platform::RuntimeError(platform::err::Overflow, "weekly hours");
-    pisz16(b, kWymiar, static_cast<int16_t>(a.ust.wymiarDomyslny));
-  });
+void zapiszWymiarDomyslny(Powloka& a) {
+  zmienPlik(a, [&](Bajty& b) { param::zakodujWymiar(b, a.ust.wymiarDomyslny); });
 }
 
-void zapiszPrzedmioty(Aplikacja& a) {
-  std::optional<Bajty> obszar;
-  platform::step([&] { obszar = komorkiPrzedmiotow(a); });
-  if (obszar) zmienPlik(a, [&](Bajty& b) { piszPrzedmioty(*obszar, b); });
+void zapiszPrzedmioty(Powloka& a) {
+  std::optional<param::Przedmioty> wiersze;
+  platform::step([&] { wiersze = wierszePrzedmiotow(a); });
+  if (wiersze) zmienPlik(a, [&](Bajty& b) { param::zakodujPrzedmioty(b, *wiersze); });
 }
 
 }  // namespace shell

@@ -4,15 +4,13 @@
 
 namespace shell {
 
-struct Aplikacja;
+struct Powloka;
 
 // Click of wyj; also run by the lesson-hours grid after its message on too
 // many lessons. Returns only when the program goes on.
-void wyjscie(Aplikacja& a);
+void wyjscie(Powloka& s);
 // Unloads the main window (its Unload writes the window's place and size)
 // and ends the program: nothing after the call runs.
-[[noreturn]] void zamknijIZakoncz(Aplikacja& a);
-// Wires wyj to the command.
-void polaczWyjscie(Aplikacja& a);
+[[noreturn]] void zamknijIZakoncz(Powloka& s);
 
 }  // namespace shell

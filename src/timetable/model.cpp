@@ -1,5 +1,7 @@
 #include "timetable/model.h"
 
+#include "app/aplikacja.h"
+
 namespace timetable {
 
 bool planPusty(const school_data::DaneSzkoly& s, const Plan& p, FormaPlanuPustego forma) {
@@ -16,6 +18,10 @@ bool planPusty(const school_data::DaneSzkoly& s, const Plan& p, FormaPlanuPusteg
       return ((s.pelnaDlugoscPuli > 0 && p.pulaKlas.empty()) || pelne) && wolne;
   }
   return false;
+}
+
+bool lekcjaUlozona(const app::Aplikacja& a) {
+  return !a.plan.zajeteSale.empty() && !planPusty(a.szk, a.plan, FormaPlanuPustego::SaleWolne);
 }
 
 }  // namespace timetable

@@ -5,6 +5,8 @@
 #include "school_data/dane_szkoly.h"
 #include "timetable/plan.h"
 
+namespace app { struct Aplikacja; }
+
 namespace timetable {
 
 // The forms of the no-lesson-placed test.
@@ -19,5 +21,8 @@ enum class FormaPlanuPustego {
 
 bool planPusty(const school_data::DaneSzkoly& s, const Plan& p,
                FormaPlanuPustego forma = FormaPlanuPustego::Pelna);
+
+// A lesson is placed: the rooms-in-use counters exist and are not all "0".
+bool lekcjaUlozona(const app::Aplikacja& a);
 
 }  // namespace timetable

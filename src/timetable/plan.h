@@ -1,6 +1,6 @@
-// The day plans of classes and teachers, the lessons still to place, the
-// rooms in use, the grid maps and locks, and the selection state of the
-// planning screen.
+// The saved plan: the day plans of classes and teachers, the lessons still
+// to place, the rooms in use, the grid maps and the locks. The planning
+// screen's typing and selection state is apart (wybor.h).
 #pragma once
 #include <array>
 #include <stdexcept>
@@ -66,7 +66,6 @@ struct Plan {
   std::string zajeteSale;
   std::string lekcjeBezSali;
   std::string wolneSale;
-  std::string wolneSaleLekcji;
 
   // Grid maps and locks.
   TabelaDni<int> klasaKolumny;
@@ -75,38 +74,6 @@ struct Plan {
   std::array<int, 7> liczbaKolumn{};
   Blokady blokadyLekcji;
   std::array<int, 7> blokadaDnia{};
-
-  // Grid-filled flags per day: -1 once the day's grid was filled in that
-  // view, 0 = fill it when next shown.
-  std::array<int, 7> siatkaKlasGotowa{};
-  std::array<int, 7> siatkaNauczycieliGotowa{};
-  std::array<int, 7> siatkaKlasPrzedmiotowGotowa{};
-  std::array<int, 7> siatkaNauczycieliPrzedmiotowGotowa{};
-
-  // Selection and typing state of the planning screen.
-  int biezacyDzien = 1;
-  int biezacyWiersz = 1;
-  std::string wpis;
-  std::string staryKod;
-  std::string wpisTekst;
-  int wpisKolumna = 0;
-  int wpisWiersz = 0;
-  std::string pulaBiezacejKlasy;
-  long pozycjaKlasy = 0;
-  int nrKlasy = 0;
-  long pozycjaPrzedmiotu = 0;
-  int indeksKolumny = 0;
-  long pozycjaNauczyciela = 0;
-  int indeksNauczyciela = 0;
-  int wolnyTekst = 0;
-  int edycjaKomorkiKlasy = 0;
-  int usuwanieSeryjne = 0;
-  int okienkoGora = 0;
-  int okienkoDol = 0;
-  std::string slowoOkienko;
-  std::string wybranyKod;
-  std::string kodKlasy;
-  int salaZajeta = 0;
 };
 
 }  // namespace timetable

@@ -1,23 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
-#include "../support/katalog_tymczasowy.h"
 #include "platform/cp1250.h"
 #include "qt/interfejs.h"
 #include "qt/konwersja.h"
 #include "qt/okna.h"
 #include "qt/siatka.h"
 #include "qt/uslugi.h"
-#include "shell/aplikacja.h"
-#include "shell/okno_glowne.h"
+#include "app/aplikacja.h"
+#include "app/okno_glowne.h"
+#include "support/fakes.h"
+#include "support/katalog_tymczasowy.h"
 
 namespace {
 
@@ -29,19 +37,29 @@ QApplication& aplikacjaQt() {
   return *app;
 }
 
-// The program as main() builds it, on the offscreen platform.
+// The program as main() builds it, on the offscreen platform. Its end is
+// counted instead of quitting the application that every test shares, and
+// the process's current folder stays where it is.
 struct Program : ::testing::Test {
   KatalogTymczasowy k;  // the program's folder
   QApplication& qt = aplikacjaQt();
-  qtfront::Interfejs ui;
+  int zakonczenia = 0;
+  qtfront::Interfejs ui{[this] { ++zakonczenia; }};
   qtfront::Uslugi uslugi{ui};
-  shell::Aplikacja a{uslugi.uslugi()};
+  platform::FakeCurrentFolder folder;
+  app::Aplikacja a{uslugiTestu()};
   QWidget* okno = nullptr;
+
+  platform::Services uslugiTestu() {
+    platform::Services s = uslugi.uslugi();
+    s.currentFolder = &folder;
+    return s;
+  }
 
   void SetUp() override {
     uslugi.ustawGlowna(&a.okno);
     a.widok.folderProgramu = k.sciezka.string();
-    ui.zdarzenie([&] { shell::Main(a); });
+    ui.zdarzenie([&] { app::Main(a); });
     okno = ui.okno(a.okno, false).okno();
     QApplication::processEvents();
   }
@@ -91,6 +109,87 @@ TEST_F(Program, MovingAndResizingTheWindowReachesTheModel) {
   EXPECT_EQ(okno->frameGeometry().left(), qtfront::piksele(3000));
 }
 
+TEST_F(Program, ADoubleClickOnAGridGivesOneClick) {
+  platform::Grid& g = a.okno.tabelaprzed;
+  a.okno.PanelPrzed.setVisible(true);
+  std::vector<std::string> e;
+  g.MouseDown = [&](int, int, double, double) { e.push_back("MouseDown"); };
+  g.MouseUp = [&](int, int, double, double) { e.push_back("MouseUp"); };
+  g.Click = [&] { e.push_back("Click"); };
+  g.DblClick = [&] { e.push_back("DblClick"); };
+  ui.odswiez();
+  auto* s = dynamic_cast<qtfront::Siatka*>(ui.widget(g));
+  ASSERT_NE(s, nullptr);
+  QApplication::processEvents();
+  const QPointF p(qtfront::piksele(2500) + 5, qtfront::piksele(240) * 2 + 5);
+  const QPointF gl = s->viewport()->mapToGlobal(p);
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                         QEvent::MouseButtonRelease}) {
+    QMouseEvent m(t, p, gl, Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(s->viewport(), &m);
+  }
+  EXPECT_EQ(e, (std::vector<std::string>{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}));
+  EXPECT_EQ(g.row(), 2);
+}
+
+TEST_F(Program, DayOptionsStandOnTheToolbarsColour) {
+  QWidget* w = ui.widget(a.okno.Option3d(1));
+  ASSERT_NE(w, nullptr);
+  const QImage obraz = w->grab().toImage();
+  ASSERT_FALSE(obraz.isNull());
+  // The corners lie outside the indicator and the caption.
+  for (QPoint p : {QPoint(0, 0), QPoint(obraz.width() - 1, 0), QPoint(obraz.width() - 1, obraz.height() - 1)})
+    EXPECT_EQ(obraz.pixelColor(p), QColor(255, 192, 128)) << p.x() << "," << p.y();
+}
+
+TEST_F(Program, AModalWindowHasItsOwnMenuBarAndResize) {
+  platform::Form f("godziny");
+  f.setVisible(false);
+  f.setCaption("rozliczenie nadgodzin");
+  f.move(0, 0, 6000, 3000);
+  f.setScaleSize(5900, 2500);
+  f.setBorderStyle(3);
+  platform::MenuItem legenda("legenda", "&Legenda");
+  f.menuBar().push_back(&legenda);
+  platform::Label etykieta("Label1");
+  etykieta.move(100, 100, 2000, 300);
+  f.add(etykieta);
+  platform::Picture linia("Picture2");  // a ruling line: its back colour painted
+  linia.move(100, 600, 3000, 30);
+  linia.setBackColor(platform::colour::Black);
+  f.add(linia);
+  QColor kolorLinii;
+  int rozmiary = 0, wybrane = 0;
+  f.Resize = [&] {
+    ++rozmiary;
+    etykieta.setWidth(f.scaleWidth() - 400);
+  };
+  legenda.Click = [&] {
+    ++wybrane;
+    f.hide();
+  };
+  bool pasek = false;
+  int rozmiaryPrzedMenu = -1;
+  QTimer::singleShot(50, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_NE(d, nullptr);
+    auto* m = d->findChild<QMenuBar*>();
+    pasek = m != nullptr && !m->actions().isEmpty() && m->actions().front()->text() == "&Legenda";
+    rozmiaryPrzedMenu = rozmiary;
+    const QImage l = ui.widget(linia)->grab().toImage();
+    kolorLinii = l.pixelColor(l.width() / 2, l.height() / 2);
+    if (m && !m->actions().isEmpty()) m->actions().front()->trigger();
+  });
+  ui.zdarzenie([&] { ui.pokazModalnie(f, &a.okno); });
+  EXPECT_TRUE(pasek);
+  EXPECT_EQ(rozmiaryPrzedMenu, 1);
+  EXPECT_EQ(kolorLinii, QColor(0, 0, 0));
+  EXPECT_EQ(wybrane, 1);
+  EXPECT_EQ(etykieta.width(), f.scaleWidth() - 400);
+  EXPECT_FALSE(ui.widget(etykieta)->window()->isVisible());
+}
+
 TEST_F(Program, ButtonClickReachesTheModelAndTheEndStopsEverything) {
   int nacisniete = 0;
   a.okno.pic(4).Click = [&] {
@@ -110,6 +209,7 @@ TEST_F(Program, ButtonClickReachesTheModelAndTheEndStopsEverything) {
   a.okno.pic(4).Click = [&] { a.koniec(); };
   k->click();
   EXPECT_TRUE(ui.zakonczony());
+  EXPECT_EQ(zakonczenia, 1);
 }
 
 TEST_F(Program, MessageDialogClosesOnlyThroughItsButtons) {
@@ -157,6 +257,7 @@ TEST_F(Program, ClosingTheFrameWritesTheGeometryAsksNothingAndEnds) {
   okno->close();
   EXPECT_FALSE(zapytano);
   EXPECT_TRUE(ui.zakonczony());
+  EXPECT_EQ(zakonczenia, 1);
   EXPECT_FALSE(okno->isVisible());
   const std::string b = KatalogTymczasowy::czytaj(k / "param.dat");
   ASSERT_EQ(b.size(), 1160u);
@@ -210,3 +311,62 @@ TEST(FiltrPlikow, OldFilterBecomesQtFilterList) {
 }
 
 }  // namespace
+
+TEST(PlikiQt, FileNamesPassAsTheFileSystemsOwnBytes) {
+  aplikacjaQt();
+  // A Cyrillic and a Polish name, as the dialog gives them and back.
+  for (const std::string bajty : {"/tmp/план.kln", "/tmp/Łódź żółw.kln"}) {
+    const QString q = qtfront::nazwaPliku(bajty);
+    EXPECT_EQ(q, QString::fromUtf8(bajty.c_str())) << bajty;
+    EXPECT_EQ(qtfront::nazwaPliku(q), bajty);
+  }
+}
+
+TEST(PlikiQt, TheSaveDialogAddsTheExtensionBeforeItAsks) {
+  aplikacjaQt();
+  KatalogTymczasowy k;
+  platform::CommonDialog d;
+  d.dialogTitle = "Zapis pliku danych.";
+  d.filter = "dane (*.kln)|*.kln|";
+  d.flags = 2;
+  d.defaultExt = "kln";
+  d.fileName = k / "Plan.kln";
+  QFileDialog zapis;
+  qtfront::przygotujDialog(zapis, d, true);
+  EXPECT_EQ(zapis.defaultSuffix(), "kln");
+  EXPECT_FALSE(zapis.testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(zapis.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(zapis.directory().absolutePath(), QString::fromStdString(k.sciezka.string()));
+  EXPECT_EQ(zapis.windowTitle(), "Zapis pliku danych.");
+
+  // The open dialog and the printout's save dialog add nothing.
+  d.defaultExt.clear();
+  QFileDialog wydruk;
+  qtfront::przygotujDialog(wydruk, d, true);
+  EXPECT_TRUE(wydruk.defaultSuffix().isEmpty());
+  QFileDialog odczyt;
+  qtfront::przygotujDialog(odczyt, d, false);
+  EXPECT_EQ(odczyt.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(Program, AHostileSettingsFileGivesAWindowInsideTheScreen) {
+  // Text where the numbers stand: every field reads 0x20202020 twips.
+  {
+    std::ofstream f(k / "param.dat", std::ios::binary);
+    f << std::string(1160, ' ');
+  }
+  qtfront::Interfejs ui2{[] {}};
+  qtfront::Uslugi uslugi2{ui2};
+  app::Aplikacja b{uslugi2.uslugi()};
+  uslugi2.ustawGlowna(&b.okno);
+  b.widok.folderProgramu = k.sciezka.string();
+  ui2.zdarzenie([&] { app::Main(b); });
+  QWidget* w = ui2.okno(b.okno, false).okno();
+  QApplication::processEvents();
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(w->frameGeometry().width(), ekran.width());
+  EXPECT_LE(w->frameGeometry().height(), ekran.height());
+  EXPECT_TRUE(ekran.intersects(w->frameGeometry()));
+  const platform::ScreenArea obszar = uslugi2.uslugi().screen->workAreas().at(0);
+  EXPECT_EQ(qtfront::piksele(obszar.width), ekran.width());
+}

@@ -4,14 +4,19 @@
 #include <string>
 
 #include "platform/cp1250.h"
-#include "platform/fakes.h"
-#include "shell/aplikacja.h"
-#include "shell/dialog_skryptowy.h"
+#include "platform/errors.h"
+#include "app/aplikacja.h"
+#include "support/dialog_skryptowy.h"
+#include "support/fakes.h"
 
 struct AplikacjaTestowa {
   platform::FakeServices fs;
   shell::DialogSkryptowy dialog;
-  shell::Aplikacja a{uslugi()};
+  app::Aplikacja a{uslugi()};
+  // Steps that the step guard skipped since this application was made; a
+  // test of a normal path expects none.
+  long pominieteKroki() const { return platform::skippedSteps().count - krokiNaPoczatku; }
+  const long krokiNaPoczatku = platform::skippedSteps().count;
 
   platform::Services uslugi() {
     platform::Services s = fs.services();

@@ -8,7 +8,7 @@
 
 struct Ekrany {
   AplikacjaTestowa t;
-  shell::Aplikacja& a = t.a;
+  app::Aplikacja& a = t.a;
   shell::PLANY& o = a.okno;
 
   // A text box that the user enters and types into (UTF-8 text).

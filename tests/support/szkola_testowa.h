@@ -19,21 +19,21 @@ inline std::string rekordKlasy(const std::string& nazwa, bool podzial, const std
 }
 
 // Adds a class to the sorted list and registers it as the name box does.
-inline void dodajKlase(shell::Aplikacja& a, const std::string& nazwa, bool podzial = false,
+inline void dodajKlase(app::Aplikacja& a, const std::string& nazwa, bool podzial = false,
                        const std::string& dni = "") {
   a.okno.Check3d1.setValue(podzial ? 1 : 0);
   a.okno.klasy.addItem(rekordKlasy(nazwa, podzial, dni));
   school_data::dolaczKlase(a, nazwa);
 }
 
-inline int indeksKlasy(const shell::Aplikacja& a, const std::string& nazwa) {
+inline int indeksKlasy(const app::Aplikacja& a, const std::string& nazwa) {
   for (int i = 0; i < a.okno.klasy.listCount(); ++i)
     if (a.okno.klasy.list(i).compare(0, 2, nazwa) == 0) return i;
   return -1;
 }
 
 // Deletes a class as "usuń" does; false when refused.
-inline bool usunKlase(shell::Aplikacja& a, const std::string& nazwa) {
+inline bool usunKlase(app::Aplikacja& a, const std::string& nazwa) {
   bool ok = true;
   const int i = indeksKlasy(a, nazwa);
   school_data::usunKlase(a, nazwa, ok, a.okno.klasy.list(i)[19] == '1' ? 1 : 0);
@@ -42,7 +42,7 @@ inline bool usunKlase(shell::Aplikacja& a, const std::string& nazwa) {
 }
 
 // Divides (v 1) or joins (v 0) the groups of a class as the groups box does.
-inline bool zmienPodzial(shell::Aplikacja& a, const std::string& nazwa, int v) {
+inline bool zmienPodzial(app::Aplikacja& a, const std::string& nazwa, int v) {
   bool ok = true;
   int w = v;
   school_data::zmienPodzialKlasy(a, nazwa, ok, w);
@@ -62,27 +62,27 @@ inline std::string rekordNauczyciela(const std::string& kod, const std::string& 
   return r + sala;
 }
 
-inline int indeksNauczyciela(const shell::Aplikacja& a, const std::string& kod) {
+inline int indeksNauczyciela(const app::Aplikacja& a, const std::string& kod) {
   for (int i = 0; i < a.okno.nau.listCount(); ++i)
     if (a.okno.nau.list(i).compare(0, 2, kod) == 0) return i;
   return -1;
 }
 
 // A teacher entered with his code, as the code box does it.
-inline void dodajNauczyciela(shell::Aplikacja& a, const std::string& kod, const std::string& nazwisko = "Nowak",
+inline void dodajNauczyciela(app::Aplikacja& a, const std::string& kod, const std::string& nazwisko = "Nowak",
                              char sala = '1') {
   a.okno.nau.addItem(rekordNauczyciela(kod, nazwisko, sala));
   if (kod == "  ") return;
   school_data::wstawKodNauczyciela(a, kod + sala + "0", a.okno.nau.newIndex());
 }
 
-inline void usunNauczyciela(shell::Aplikacja& a, const std::string& kod) {
+inline void usunNauczyciela(app::Aplikacja& a, const std::string& kod) {
   school_data::usunNauczyciela(a, kod);
   a.okno.nau.removeItem(indeksNauczyciela(a, kod));
 }
 
 // The first opening of the lesson-hours screen: empty pools and a zero matrix.
-inline void otworzDaneLekcyjne(shell::Aplikacja& a) {
+inline void otworzDaneLekcyjne(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   if (p.pulaKlas.empty())
@@ -114,7 +114,7 @@ inline void ustawRun(std::string& pula, long rekord, const std::string& kod, int
 
 // Types n weekly lessons into hours cell (row r, teacher c): the matrix with
 // its totals and the two runs of the pools.
-inline void ustawGodziny(shell::Aplikacja& a, int r, int c, int n) {
+inline void ustawGodziny(app::Aplikacja& a, int r, int c, int n) {
   using platform::kod48;
   using platform::znak48;
   auto& s = a.szk;

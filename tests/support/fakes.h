@@ -45,6 +45,7 @@ class FakeFileDialog : public FileDialog {
   std::deque<Answer> answers;
   std::vector<CommonDialog> seen;   // the dialog as it was shown
   std::vector<bool> seenSave;
+  std::vector<std::string> asked;   // the names accepted, as the dialog asked about them
 
  private:
   int answer(CommonDialog& d, bool save) {
@@ -53,8 +54,16 @@ class FakeFileDialog : public FileDialog {
     if (answers.empty()) return err::Cancel;
     Answer a = answers.front();
     answers.pop_front();
-    if (a.result == 0) d.fileName = a.fileName;
-    return a.result;
+    if (a.result != 0) return a.result;
+    d.fileName = a.fileName;
+    // As a save dialog does: a name typed without an extension gets the
+    // default one before the overwrite question.
+    const size_t slash = d.fileName.find_last_of('/');
+    if (save && !d.defaultExt.empty() &&
+        d.fileName.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+      d.fileName += "." + d.defaultExt;
+    asked.push_back(d.fileName);
+    return 0;
   }
 };
 
@@ -86,6 +95,19 @@ class FakeShell : public ShellOpen {
   bool result = false;
 };
 
+// Records the folders asked for; the process's own folder never changes.
+class FakeCurrentFolder : public CurrentFolder {
+ public:
+  bool change(const std::string& p) override {
+    asked.push_back(p);
+    if (result) current = p;
+    return result;
+  }
+  std::vector<std::string> asked;
+  std::string current;
+  bool result = true;
+};
+
 class FakePointer : public Pointer {
  public:
   void set(int s) override { shape = s; history.push_back(s); }
@@ -108,7 +130,45 @@ class FakeProgramEnd : public ProgramEnd {
 class FakeClock : public Clock {
  public:
   Date today() override { return date; }
+  // The short form the test gives, else the date as YYYY-MM-DD.
+  std::string todayShort() override;
   Date date{2027, 1, 1};
+  std::string shortText;
+};
+
+// Counts the catch-ups; onRefresh lets a test look at the screen's models
+// in the middle of a long handler.
+class FakeRefresh : public Refresh {
+ public:
+  void now() override {
+    ++count;
+    if (onRefresh) onRefresh();
+  }
+  int count = 0;
+  std::function<void()> onRefresh;
+};
+
+// Records the documents opened; the test plays the desktop's program by
+// reporting through the last container (save(), close()).
+class FakeWorkbook : public Workbook {
+ public:
+  bool open(OleObject& c) override;
+  void report(int code) {
+    if (last) last->raiseUpdated(code);
+  }
+  std::vector<std::string> opened;
+  OleObject* last = nullptr;
+  bool result = true;
+};
+
+// A 1280 x 1024 screen (15 twips a pixel) with a panel of 40 pixels at its
+// bottom; a test may give other screens.
+class FakeScreen : public Screen {
+ public:
+  ScreenArea size() override { return whole; }
+  std::vector<ScreenArea> workAreas() override { return areas; }
+  ScreenArea whole{0, 0, 1280 * 15, 1024 * 15};
+  std::vector<ScreenArea> areas{{0, 0, 1280 * 15, 984 * 15}};
 };
 
 // All fakes together, wired into a Services value.
@@ -119,14 +179,19 @@ struct FakeServices {
   FakeClipboard clipboard;
   FakePrinter printer;
   FakeShell shell;
+  FakeCurrentFolder currentFolder;
   FakePointer pointer;
   FakeProgramEnd programEnd;
   FakeClock clock;
+  FakeScreen screen;
+  FakeRefresh refresh;
+  FakeWorkbook workbook;
   Services services() {
     Services s;
     s.modal = &modal; s.messageBox = &messageBox; s.fileDialog = &fileDialog;
     s.clipboard = &clipboard; s.printer = &printer; s.shell = &shell;
-    s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
+    s.currentFolder = &currentFolder; s.pointer = &pointer; s.programEnd = &programEnd; s.clock = &clock;
+    s.refresh = &refresh; s.workbook = &workbook; s.screen = &screen;
     return s;
   }
 };

@@ -1,21 +1,12 @@
-#include "shell/aplikacja.h"
-
-#include <cmath>
+#include "shell/powloka.h"
 
 #include "platform/errors.h"
-#include "shell/polaczenia.h"
 
 namespace shell {
 
-Aplikacja::Aplikacja(platform::Services s) : sv(s) {
-  polaczPowloke(*this);
-  school_data::polaczDane(*this);
-  timetable::polaczPlan(*this);
-  files_output::polaczPliki(*this);
-  overtime::polaczNadgodziny(*this);
-}
+Powloka::Powloka(platform::Services s, app::Aplikacja& c) : calosc(c), sv(s) {}
 
-void Aplikacja::pytanie() {
+void Powloka::pytanie() {
   const int zapamietany = widok.trybWidoku;
   widok.trybWidoku = 2;
   platform::step([&] {
@@ -28,14 +19,14 @@ void Aplikacja::pytanie() {
   widok.trybWidoku = zapamietany;
 }
 
-int Aplikacja::zapytaj(const std::string& tekst, int rodzaj) {
+int Powloka::zapytaj(const std::string& tekst, int rodzaj) {
   kom.komunikat = tekst;
   kom.rodzajKomunikatu = static_cast<int16_t>(rodzaj);
   pytanie();
   return kom.odpowiedz;
 }
 
-void Aplikacja::koniec() {
+void Powloka::koniec() {
   if (sv.programEnd) sv.programEnd->endNow();
   throw platform::ProgramEnded{};
 }

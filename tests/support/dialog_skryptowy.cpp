@@ -1,4 +1,4 @@
-#include "shell/dialog_skryptowy.h"
+#include "support/dialog_skryptowy.h"
 
 #include "platform/cp1250.h"
 #include "shell/informa.h"
@@ -7,14 +7,12 @@ namespace shell {
 
 void DialogSkryptowy::showModal(platform::Form& form, platform::Form* owner) {
   (void)owner;
-  if (!form.loaded()) {
-    form.setLoaded(true);
-    if (form.Load) form.Load();
-  }
-  form.setVisible(true);
-  if (form.Activate) form.Activate();
+  const bool pierwsze = !form.loaded();
+  form.show();
   auto* inf = dynamic_cast<Informa*>(&form);
   if (!inf) {
+    // Another window takes its size at its first showing, as on the desktop.
+    if (pierwsze) form.resized(form.scaleWidth(), form.scaleHeight());
     if (!inneOkna.empty()) {
       auto a = std::move(inneOkna.front());
       inneOkna.pop_front();

@@ -1,0 +1,59 @@
+#include "app/polaczenia.h"
+
+#include "app/aplikacja.h"
+#include "app/okno_glowne.h"
+#include "files_output/komendy_plikow.h"
+#include "school_data/panel_danych.h"
+#include "school_data/siatka_godzin.h"
+#include "shell/menu.h"
+#include "shell/okno_glowne.h"
+#include "shell/wyjscie.h"
+#include "timetable/ekran_planu.h"
+#include "timetable/siatki_dnia.h"
+
+namespace app {
+
+using platform::podlacz;
+
+void polacz(Aplikacja& a) {
+  shell::PLANY& o = a.okno;
+
+  // The panels.
+  shell::polacz(static_cast<shell::Tytul&>(o), a);
+  shell::polacz(static_cast<shell::PasekNarzedzi&>(o), a);
+  timetable::polacz(static_cast<timetable::SiatkiDnia&>(o), a);
+  school_data::polacz(static_cast<school_data::PanelDanych&>(o), a);
+  school_data::polacz(static_cast<school_data::SiatkaGodzin&>(o), a);
+  shell::polaczMenu(a);
+
+  // The main window's own events.
+  podlacz(o.Load, [&a] { wczytajOkno(a); });
+  podlacz(o.Resize, [&a] { rozmiescOkno(a); });
+  podlacz(o.Unload, [&a] { zamknijOkno(a); });
+  shell::polaczPrzeciaganieOkna(o, a);
+  shell::przeciaganyPanel(a, o.Panel3D2);
+  shell::przeciaganyPanel(a, o.PanelPrzed);
+
+  // The class, teacher, room and ranking lists keep their items sorted.
+  o.klasy.setSorted(true);
+  o.nau.setSorted(true);
+  o.List1.setSorted(true);
+  o.Lista_kody.setSorted(true);
+
+  // The menus.
+  podlacz(o.plan.Click, [&a] { files_output::otwarciePlik(a); });
+  podlacz(o.odklas.Click, [&a] { files_output::odklas(a); });
+  podlacz(o.zapklas.Click, [&a] { files_output::zapklas(a); });
+  podlacz(o.wyj.Click, [&a] { shell::wyjscie(a); });
+  // The planning menu: its opening and its two views.
+  podlacz(o.ukladplan.Click, [&a] { timetable::przygotujPlanowanie(a); });
+  podlacz(o.ukladrecz.Click, [&a] { timetable::otworzWidokKodow(a); });
+  podlacz(o.przedmioty.Click, [&a] { timetable::otworzWidokPrzedmiotow(a); });
+  // The day options switch the planning screen's day.
+  for (int d = 1; d <= 6; ++d)
+    podlacz(o.Option3d(d).Click, [&a, d] {
+      if (a.okno.Option3d(d).value()) timetable::zmienDzien(a, d);
+    });
+}
+
+}  // namespace app

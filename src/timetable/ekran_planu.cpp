@@ -1,0 +1,588 @@
+#include "timetable/ekran_planu.h"
+
+#include <cmath>
+
+#include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "app/aplikacja.h"
+#include "shell/sloty.h"
+#include "timetable/kolory.h"
+#include "timetable/model.h"
+#include "timetable/pule.h"
+
+namespace timetable {
+
+using platform::step;
+
+namespace {
+
+// Rounds to the nearest integer, halves to the even one.
+long zaokraglij(double x) { return static_cast<long>(std::nearbyint(x)); }
+
+double wysokoscSiatki(app::Aplikacja& a) {
+  const double ekran = a.sv.screen ? a.sv.screen->size().height : 0;
+  return ekran < 8000 ? 2500 : 3450;
+}
+
+double szerokoscEkranu(app::Aplikacja& a) { return a.sv.screen ? a.sv.screen->size().width : 0; }
+
+void wskaznik(app::Aplikacja& a, int ksztalt) {
+  if (a.sv.pointer) a.sv.pointer->set(ksztalt);
+}
+
+void pokaz(std::initializer_list<platform::Control*> c, bool v) {
+  for (platform::Control* x : c) x->setVisible(v);
+}
+
+// Rows, columns, the top of the teacher grid and column 0 of every day's
+// pair, before the first fill in a view.
+void ustawSiatki(app::Aplikacja& a, double szerokosc0, bool paskiPrzedmiotow) {
+  auto& o = a.okno;
+  const auto& s = a.szk;
+  const int nK = s.liczbaKolumnKlas(), nT = s.liczbaNauczycieliT();
+  const double ekran = szerokoscEkranu(a);
+  for (int d = 1; d <= s.liczbaDni; ++d) {
+    platform::Grid& k = o.klasa(d);
+    platform::Grid& n = o.naucz(d);
+    step([&] {
+      k.setRows(s.liczbaLekcji + 1);
+      n.setRows(s.liczbaLekcji + 1);
+      k.setCols(nK + 1);
+      n.setCols(nT + 1);
+    });
+    step([&] { n.setTop(o.Text3.top() + o.Text3.height() + 15); });
+    step([&] {
+      k.setColWidth(0, szerokosc0);
+      n.setColWidth(0, szerokosc0);
+    });
+    step([&] {
+      if (!paskiPrzedmiotow) {
+        k.setScrollBars(3);
+        n.setScrollBars(3);
+      } else {
+        k.setScrollBars((nK + 1) * 650.0 < ekran ? 2 : 3);
+        n.setScrollBars(nT * 650.0 < ekran ? 2 : 3);
+      }
+    });
+  }
+}
+
+void dzienOpcja(app::Aplikacja& a, int d) {
+  platform::OptionButton& o = a.okno.Option3d(d);
+  if (o.value()) o.setValue(false);
+  o.setValue(true);
+}
+
+}  // namespace
+
+bool nicNieUmieszczono(const app::Aplikacja& a) {
+  return planPusty(a.szk, a.plan, FormaPlanuPustego::PelnePuleIWolneSale);
+}
+
+void policzPlanowanie(app::Aplikacja& a) {
+  auto& s = a.szk;
+  auto& w = a.wybor;
+  a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
+  long H = 0;
+  for (size_t i = 0; i + 2 <= s.godzinyNauczycieli.size(); i += 4)
+    H += shell::wartosc(s.godzinyNauczycieli.substr(i, 2));
+  s.pelnaDlugoscPuli = 3 * H + 2 * static_cast<long>(s.kodyKlas.size());
+  const long kolumnyDni = static_cast<long>(s.kodyKlas.size()) * s.liczbaDni / 2;
+  w.sredniaLekcji = kolumnyDni > 0 ? zaokraglij(static_cast<double>(H) / kolumnyDni) : 0;
+
+  // Daily targets under each class's whole-class row; the row totals stand
+  // at x * (T + 1) of the matrix.
+  const long T1 = s.liczbaNauczycieliT() + 1;
+  const auto suma = [&](long x) -> int {
+    const long pos = x * T1;
+    if (x < 1 || pos > static_cast<long>(s.macierzGodzin.size())) return 0;
+    return platform::kod48(s.macierzGodzin[static_cast<size_t>(pos - 1)]);
+  };
+  const int R = s.liczbaWierszy();
+  for (int r = 1; r <= R && r < static_cast<int>(w.celDzienny.size()); ++r) {
+    const std::string klucz = s.wierszeGodzin.substr(static_cast<size_t>(3 * (r - 1)), 3);
+    if (platform::upper(klucz.substr(0, 2)) != klucz.substr(0, 2)) continue;  // group rows
+    int lekcje = suma(r);
+    if (r < R && s.wierszeGodzin.substr(static_cast<size_t>(3 * r), 2) == platform::lower(klucz.substr(0, 2)))
+      lekcje += suma(r + 1) + suma(r + 2);
+    w.celDzienny[static_cast<size_t>(r)] = s.liczbaDni > 0 ? static_cast<int>(zaokraglij(static_cast<double>(lekcje) / s.liczbaDni)) : 0;
+  }
+}
+
+void przygotujPlanowanie(app::Aplikacja& a) {
+  auto& o = a.okno;
+  auto& s = a.szk;
+  auto& w = a.wybor;
+  // 1. Every other screen's controls go.
+  step([&] {
+    pokaz({&o.Panel3D2, &o.grid, &o.PanelPrzed, &o.exel, &o.UwagaText, &o.Panel3d5, &o.Text3, &o.text3_bis,
+           &o.Command1, &o.Command2, &o.Command3, &o.Command6, &o.Command9, &o.Command10, &o.Command11, &o.uwaga,
+           &o.uwaga2, &o.usunac, &o.klawisz_druk, &o.koniec_grid, &o.blok, &o.Label8, &o.Text7},
+          false);
+  });
+  step([&] {
+    o.frame3d1.setEnabled(false);
+    o.Check3d1.setEnabled(true);
+  });
+  for (int d = 1; d <= s.liczbaDni; ++d)
+    step([&] {
+      o.dni(d).setValue(1);
+      o.dni(d).setEnabled(false);
+    });
+  // 2. The grids, hidden, at the height the screen allows.
+  const double wys = wysokoscSiatki(a);
+  for (int d = 1; d <= s.liczbaDni; ++d)
+    step([&] {
+      o.klasa(d).setVisible(false);
+      o.naucz(d).setVisible(false);
+      o.Option3d(d).setValue(false);
+      o.klasa(d).setHeight(wys);
+      o.naucz(d).setHeight(o.klasa(d).height());
+    });
+  // 3. Row labels.
+  w.numeryLekcji = "   ";
+  for (int n = 0; n <= s.liczbaLekcji; ++n) w.numeryLekcji += shell::wPrawo(n, 3);
+  // 4. Colours and the day options.
+  for (int d = 1; d <= 6; ++d) {
+    for (platform::Grid* g : {&o.klasa(d), &o.naucz(d)}) {
+      g->setBackColor(a.ust.kolorTla);
+      g->setForeColor(a.ust.kolorLiter);
+    }
+    o.Option3d(d).setVisible(d <= s.liczbaDni);
+  }
+  // 5.
+  o.dane.setEnabled(true);
+  o.wydruklisty.setEnabled(true);
+  // 6.
+  if (a.plan.lekcjeBezSali.empty())
+    a.plan.lekcjeBezSali.assign(static_cast<size_t>(s.liczbaDni * s.liczbaLekcji), '0');
+  o.Panel3d5.setLeft((o.width() - o.Panel3d5.width()) / 2);
+  o.Panel3D5text.setCaption("");
+  // 7.
+  policzPlanowanie(a);
+}
+
+void otworzWidokKodow(app::Aplikacja& a) {
+  auto& o = a.okno;
+  const auto& s = a.szk;
+  auto& w = a.wybor;
+  step([&] {
+    pokaz({&o.UwagaText, &o.exel, &o.klasy_przed, &o.naucz_przed, &o.uwaga}, false);
+    if (o.klawisz_druk.visible()) {
+      o.text_sale.setVisible(true);
+      pokaz({&o.export_exel, &o.wydruk_plik}, false);
+    }
+  });
+  step([&] {
+    pokaz({&o.Panel3d5, &o.Command2, &o.Command3, &o.Command6, &o.Command9, &o.Command11, &o.uwaga2, &o.blok,
+           &o.usunac},
+          true);
+    o.Command10.setVisible(false);
+    w.wpis.clear();
+  });
+  step([&] {
+    const bool wolno = nicNieUmieszczono(a);
+    o.daneklas.setEnabled(wolno);
+    o.pic(4).setEnabled(wolno);
+  });
+  step([&] {
+    if (w.siatkaKlasGotowa[1] == 0) {
+      ustawSiatki(a, 330, false);
+      a.widok.trybWidoku = 0;
+      wypelnijPlanKlas(a, 1, 3, 330, a.plan.planKlas[1]);
+      wypelnijPlanNauczycieli(a, 1, 5, 330, a.plan.planNauczycieli[1], 2);
+    }
+  });
+  for (int d = 1; d <= s.liczbaDni; ++d)
+    step([&] {
+      o.klasa(d).setEnabled(false);
+      o.naucz(d).setEnabled(false);
+      w.siatkaKlasPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
+      w.siatkaNauczycieliPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
+    });
+  step([&] { o.frame3d1.setEnabled(true); });
+  step([&] {
+    w.biezacyDzien = 1;
+    a.widok.trybWidoku = 0;
+    dzienOpcja(a, 1);
+  });
+  step([&] {
+    w.biezacyWiersz = 1;
+    o.Panel3d5.setEnabled(true);
+    o.Panel3D5text.setCaption("");
+    o.klawisz_druk.setVisible(true);
+    o.Text3.setVisible(true);
+    o.Image1.setVisible(false);
+    o.setMousePointer(platform::pointer::Default);
+    wskaznik(a, platform::pointer::Default);
+    a.widok.trybWidoku = 0;
+  });
+  step([&] {
+    o.klasa(1).setVisible(true);
+    o.naucz(1).setVisible(true);
+    o.klasa(1).setRow(2);
+    o.klasa(1).setCol(1);
+    o.klasa(1).setFocus();
+  });
+}
+
+void otworzWidokPrzedmiotow(app::Aplikacja& a) {
+  auto& o = a.okno;
+  const auto& s = a.szk;
+  auto& w = a.wybor;
+  step([&] {
+    pokaz({&o.PanelPrzed, &o.Panel3d5}, true);
+    if (nicNieUmieszczono(a)) {
+      o.pic(4).setEnabled(true);
+    } else {
+      o.pic(4).setEnabled(false);
+      o.daneklas.setEnabled(false);
+    }
+  });
+  step([&] {
+    w.wpis.clear();
+    w.wolnyTekst = 0;
+    pokaz({&o.UwagaText, &o.exel, &o.klasy_przed, &o.naucz_przed, &o.uwaga}, false);
+  });
+  step([&] {
+    if (w.siatkaKlasPrzedmiotowGotowa[1] == 0) {
+      ustawSiatki(a, 650, true);
+      a.widok.trybWidoku = 1;
+      wypelnijPlanKlas(a, 1, 7, 650, a.plan.planKlasPrzedmiotow[1]);
+      wypelnijPlanNauczycieli(a, 1, 5, 650, a.plan.planNauczycieli[1], 5);
+    }
+  });
+  step([&] { o.Image1.setVisible(false); });
+  w.biezacyDzien = 1;
+  for (int d = 1; d <= s.liczbaDni; ++d)
+    step([&] {
+      w.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
+      w.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
+      o.klasa(d).setEnabled(false);
+      o.naucz(d).setEnabled(false);
+    });
+  step([&] {
+    a.widok.trybWidoku = 1;
+    o.wydruklisty.setEnabled(true);
+    o.frame3d1.setEnabled(true);
+    dzienOpcja(a, 1);
+  });
+  step([&] {
+    o.Panel3d5.setEnabled(true);
+    o.Panel3D5text.setCaption("");
+    pokaz({&o.klawisz_druk, &o.Text3}, true);
+    pokaz({&o.text3_bis, &o.Image1, &o.Command2, &o.Command3, &o.Command9, &o.Command10, &o.Command11, &o.uwaga2,
+           &o.blok},
+          false);
+    o.setMousePointer(platform::pointer::Default);
+    wskaznik(a, platform::pointer::Default);
+  });
+  step([&] {
+    o.klasa(1).setVisible(true);
+    o.naucz(1).setVisible(true);
+    o.klasa(1).setRow(2);
+    o.klasa(1).setCol(1);
+    o.naucz(1).setRow(2);
+    o.naucz(1).setCol(1);
+    o.klasa(1).setFocus();
+    o.naucz(1).setFocus();
+  });
+}
+
+void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::string& s) {
+  auto& o = a.okno;
+  const auto& szk = a.szk;
+  auto& p = a.plan;
+  platform::Grid& g = o.klasa(d);
+  const int L = szk.liczbaLekcji, N = szk.liczbaKolumnKlas();
+  const std::string& plan = p.planKlas[static_cast<size_t>(d)];
+  // 1.
+  step([&] { g.setVisible(false); });
+  wskaznik(a, platform::pointer::Hourglass);
+  const int v = a.widok.trybWidoku;
+  a.widok.trybWidoku = 2;
+  // 2. The classes with lessons this day (the subjects view: whole classes only).
+  p.liczbaKolumn[static_cast<size_t>(d)] = 0;
+  for (int k = 1; k <= N; ++k) {
+    step([&] {
+      p.klasaWWidokuPrzedmiotow.at(k, d) = 0;
+      const long h = 3L * k;
+      const bool dzien = h <= static_cast<long>(plan.size()) && plan[static_cast<size_t>(h - 1)] != '0';
+      const bool cala = h - 1 <= static_cast<long>(plan.size()) &&
+                        static_cast<unsigned char>(plan[static_cast<size_t>(h - 2)]) < 91;
+      if (dzien && (v == 0 || (v == 1 && cala))) {
+        const int j = ++p.liczbaKolumn[static_cast<size_t>(d)];
+        p.klasaKolumny.at(j, d) = k;
+        p.kolumnaKlasy.at(k, d) = j;
+        if (v == 1) p.klasaWWidokuPrzedmiotow.at(k, d) = -1;
+      } else {
+        p.kolumnaKlasy.at(k, d) = 0;
+      }
+    });
+  }
+  const int J = p.liczbaKolumn[static_cast<size_t>(d)];
+  const auto komorka = [&](int e, int k) {
+    return shell::srodek(s, static_cast<long>(w) * (static_cast<long>(e) * N + k - 1) + 1, w - 1);
+  };
+  // 3.
+  step([&] { g.setCols(J + 1); });
+  // 4. Row labels.
+  step([&] {
+    g.setRow(0);
+    g.setCol(0);
+    g.setRowSel(L);
+    g.setColSel(0);
+    std::string t;
+    for (int r = 0; r <= L; ++r) t += shell::srodek(a.wybor.numeryLekcji, 3L * r + 1, 3) + "\r";
+    g.setClip(t);
+  });
+  // 5. The body, row by row.
+  step([&] {
+    if (J == 0 || L == 0) return;
+    g.setRow(1);
+    g.setCol(1);
+    g.setRowSel(L);
+    g.setColSel(J);
+    std::string t;
+    t.reserve(static_cast<size_t>(L) * J * w);
+    for (int r = 1; r <= L; ++r) {
+      for (int j = 1; j <= J; ++j) t += komorka(r, p.klasaKolumny.get(j, d)) + "\t";
+      t += "\r";
+    }
+    g.setClip(t);
+  });
+  // 6. Headers.
+  step([&] {
+    for (int j = 1; j <= J; ++j) g.setColWidth(j, cw);
+    if (J == 0) return;
+    g.setRow(0);
+    g.setCol(1);
+    g.setRowSel(0);
+    g.setColSel(J);
+    std::string t;
+    for (int j = 1; j <= J; ++j) t += komorka(0, p.klasaKolumny.get(j, d)) + "\t";
+    g.setClip(t);
+  });
+  // 7. Locked lessons.
+  step([&] {
+    const int kolumny = std::min(g.cols() - 1, static_cast<int>(p.blokadyLekcji.columns()) - 1);
+    for (int r = 1; r <= L; ++r)
+      for (int c = 1; c <= kolumny; ++c)
+        if (p.blokadyLekcji.get(c, r, d)) {
+          g.setRow(r);
+          g.setCol(c);
+          g.setCellBackColor(kolor::Blokada);
+        }
+  });
+  // 8.
+  a.widok.trybWidoku = v;
+  step([&] { g.setVisible(true); });
+  if (v == 0)
+    a.wybor.siatkaKlasGotowa[static_cast<size_t>(d)] = -1;
+  else
+    a.wybor.siatkaKlasPrzedmiotowGotowa[static_cast<size_t>(d)] = -1;
+  wskaznik(a, platform::pointer::Default);
+}
+
+void wypelnijPlanNauczycieli(app::Aplikacja& a, int d, int w, double cw, const std::string& s, int n) {
+  auto& o = a.okno;
+  const auto& szk = a.szk;
+  platform::Grid& g = o.naucz(d);
+  const int L = szk.liczbaLekcji, T = szk.liczbaNauczycieliT();
+  g.setVisible(false);
+  wskaznik(a, platform::pointer::Hourglass);
+  const int v = a.widok.trybWidoku;
+  a.widok.trybWidoku = 2;
+  g.setRow(0);
+  g.setCol(0);
+  g.setRowSel(L);
+  g.setColSel(0);
+  std::string t;
+  for (int r = 0; r <= L; ++r) t += shell::srodek(a.wybor.numeryLekcji, 3L * r + 1, 3) + "\r";
+  g.setClip(t);
+  for (int k = 1; k <= T; ++k) {
+    g.setColWidth(k, cw);
+    g.setRow(0);
+    g.setCol(k);
+    g.setRowSel(L);
+    g.setColSel(k);
+    t.clear();
+    for (int j = 0; j <= L; ++j)
+      t += shell::srodek(s, static_cast<long>(w) * ((L + 1L) * (k - 1) + j) + 1, n) + "\r";
+    g.setClip(t);
+  }
+  g.setVisible(true);
+  if (L >= 1 && T >= 1) {
+    g.setRow(1);
+    g.setCol(1);
+  }
+  a.widok.trybWidoku = v;
+  if (v == 0)
+    a.wybor.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = -1;
+  else
+    a.wybor.siatkaNauczycieliPrzedmiotowGotowa[static_cast<size_t>(d)] = -1;
+  wskaznik(a, platform::pointer::Default);
+}
+
+void zmienDzien(app::Aplikacja& a, int d) {
+  auto& o = a.okno;
+  auto& w = a.wybor;
+  auto& p = a.plan;
+  const size_t D = static_cast<size_t>(d);
+  step([&] {
+    const int stary = w.biezacyDzien;
+    for (platform::Grid* g : {&o.klasa(stary), &o.naucz(stary)}) {
+      g->setVisible(false);
+      g->setEnabled(false);
+    }
+  });
+  step([&] {
+    for (platform::Grid* g : {&o.klasa(d), &o.naucz(d)}) {
+      g->setEnabled(true);
+      g->setVisible(true);
+    }
+    w.biezacyDzien = d;
+  });
+  step([&] { o.blokada.setCaption(p.blokadaDnia[D] != 0 ? "&Blokada (jest)" : "&Blokada (brak)"); });
+  step([&] {
+    if (a.widok.trybWidoku == 0) {
+      if (w.siatkaKlasGotowa[D] == 0) wypelnijPlanKlas(a, d, 3, 330, p.planKlas[D]);
+      if (w.siatkaNauczycieliGotowa[D] == 0) wypelnijPlanNauczycieli(a, d, 5, 330, p.planNauczycieli[D], 2);
+    } else if (a.widok.trybWidoku == 1) {
+      if (w.siatkaKlasPrzedmiotowGotowa[D] == 0) wypelnijPlanKlas(a, d, 7, 650, p.planKlasPrzedmiotow[D]);
+      if (w.siatkaNauczycieliPrzedmiotowGotowa[D] == 0)
+        wypelnijPlanNauczycieli(a, d, 5, 650, p.planNauczycieli[D], 5);
+    }
+  });
+  step([&] {
+    platform::Grid& g = o.Text3.visible() ? o.klasa(d) : o.naucz(d);
+    g.setRow(2);
+    g.setCol(1);
+    g.setFocus();
+  });
+  w.biezacyWiersz = 2;
+  step([&] {
+    if (a.widok.trybWidoku == 0 && o.klawisz_druk.visible()) {
+      pokaz({&o.Command2, &o.Command3, &o.Command6, &o.Command9, &o.Command11, &o.uwaga2, &o.blok}, true);
+      o.Command10.setVisible(false);
+    }
+  });
+}
+
+namespace {
+
+// Paints the header cell of a column back in the status panel's colour; the
+// current cell stays where it was.
+void zdejmijZnacznik(app::Aplikacja& a, platform::Grid& g, int kolumna) {
+  if (kolumna < 1 || kolumna >= g.cols()) return;
+  const int r = g.row(), c = g.col();
+  const int v = a.widok.trybWidoku;
+  a.widok.trybWidoku = 2;
+  g.setRow(0);
+  g.setCol(kolumna);
+  g.setCellBackColor(a.widok.kolorNaglowka);
+  g.setRow(r);
+  g.setCol(c);
+  a.widok.trybWidoku = v;
+}
+
+void polozZnacznik(app::Aplikacja& a, platform::Grid& g) {
+  const int r = g.row(), c = g.col();
+  if (c < 1) return;
+  const int v = a.widok.trybWidoku;
+  a.widok.trybWidoku = 2;
+  g.setRow(0);
+  g.setCellBackColor(kolor::Znacznik);
+  g.setRow(r);
+  g.setCol(c);
+  a.widok.trybWidoku = v;
+}
+
+bool trybWskazania(const app::Aplikacja& a) { return a.okno.mousePointer() == platform::pointer::Cross; }
+
+}  // namespace
+
+void klasaGotFocus(app::Aplikacja& a, int d) {
+  auto& o = a.okno;
+  auto& w = a.wybor;
+  step([&] {
+    if (a.widok.trybWidoku == 1) {
+      w.wpis.clear();
+      o.Panel3D5text.setCaption(platform::cp1250("Zatwierdzaj - naciskając ENTER."));
+    }
+  });
+  step([&] {
+    if (planPusty(a.szk, a.plan, FormaPlanuPustego::BezPustychSal)) {
+      o.pic(3).setEnabled(true);
+      o.pic(4).setEnabled(true);
+      o.zapklas.setEnabled(true);
+    } else {
+      o.pic(4).setEnabled(false);
+      o.daneklas.setEnabled(false);
+    }
+  });
+  step([&] {
+    if (a.widok.trybWidoku == 0 && o.klawisz_druk.visible()) pokaz({&o.text_sale, &o.export_exel, &o.wydruk_plik}, false);
+  });
+  step([&] {
+    platform::Grid& g = o.klasa(d);
+    zdejmijZnacznik(a, g, w.oznaczonaKolumnaKlas[static_cast<size_t>(d)]);
+    w.oznaczonaKolumnaKlas[static_cast<size_t>(d)] = g.col();
+  });
+}
+
+void klasaLostFocus(app::Aplikacja& a, int d) {
+  auto& o = a.okno;
+  auto& w = a.wybor;
+  step([&] {
+    if (!planPusty(a.szk, a.plan, FormaPlanuPustego::SaleWolne)) o.pic(4).setEnabled(false);
+  });
+  step([&] {
+    o.text_sale.setVisible(false);
+    w.wolnyTekst = 0;
+  });
+  step([&] {
+    if (a.widok.trybWidoku != 0) return;
+    platform::Grid& g = o.klasa(d);
+    zdejmijZnacznik(a, g, w.oznaczonaKolumnaKlas[static_cast<size_t>(d)]);
+    if (trybWskazania(a)) polozZnacznik(a, g);
+    w.oznaczonaKolumnaKlas[static_cast<size_t>(d)] = g.col();
+  });
+}
+
+void nauczGotFocus(app::Aplikacja& a, int d) {
+  auto& o = a.okno;
+  auto& w = a.wybor;
+  step([&] {
+    if (a.widok.trybWidoku == 0 && o.klawisz_druk.visible()) pokaz({&o.text_sale, &o.export_exel, &o.wydruk_plik}, false);
+  });
+  step([&] {
+    platform::Grid& g = o.naucz(d);
+    int& znak = w.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];
+    if (znak != 0) {
+      zdejmijZnacznik(a, g, znak);
+      znak = g.col();
+    }
+  });
+  if (a.widok.trybWidoku == 1) w.wpis.clear();
+}
+
+void nauczLostFocus(app::Aplikacja& a, int d) {
+  auto& o = a.okno;
+  auto& w = a.wybor;
+  platform::Grid& g = o.naucz(d);
+  if (a.widok.trybWidoku == 0) {
+    int& znak = w.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];
+    if (znak > 0) {
+      zdejmijZnacznik(a, g, znak);
+      if (trybWskazania(a)) polozZnacznik(a, g);
+    }
+    znak = g.col();
+  }
+  if (g.visible()) {
+    o.Text3.setVisible(true);
+    o.text3_bis.setVisible(false);
+  }
+}
+
+}  // namespace timetable

@@ -1,0 +1,38 @@
+#include "timetable/siatki_dnia.h"
+
+#include "app/aplikacja.h"
+#include "timetable/edycja_klas.h"
+#include "timetable/ekran_planu.h"
+#include "shell/kolory.h"
+
+namespace timetable {
+
+SiatkiDnia::SiatkiDnia() {
+  for (int d = 1; d <= 6; ++d)
+    for (platform::Grid* g : {&klasa(d), &naucz(d)}) {
+      g->move(100, 465, 9405, 2500);
+      g->setBackColor(platform::colour::WindowBackground);
+      g->setForeColor(shell::kolor::Granat);
+      g->setVisible(false);
+    }
+}
+
+void polacz(SiatkiDnia& s, app::Aplikacja& a) {
+  using platform::podlacz;
+  for (int d = 1; d <= 6; ++d) {
+    platform::Grid& k = s.klasa(d);
+    podlacz(k.RowColChange, [&a, d] { zmianaKomorkiKlasy(a, d); });
+    podlacz(k.KeyPress, [&a, d](int& klawisz) { klawiszKlasy(a, d, klawisz); });
+    podlacz(k.KeyDown, [&a, d](int& kod, int) { klawiszWDolKlasy(a, d, kod); });
+    podlacz(k.KeyUp, [&a, d](int& kod, int) { klawiszWGoreKlasy(a, d, kod); });
+    podlacz(k.DblClick, [&a, d] { dwuklikKlasy(a, d); });
+    podlacz(k.MouseDown, [&a, d](int przycisk, int, double, double) { myszKlasy(a, d, przycisk); });
+    podlacz(k.GotFocus, [&a, d] { klasaGotFocus(a, d); });
+    podlacz(k.LostFocus, [&a, d] { klasaLostFocus(a, d); });
+    platform::Grid& n = s.naucz(d);
+    podlacz(n.GotFocus, [&a, d] { nauczGotFocus(a, d); });
+    podlacz(n.LostFocus, [&a, d] { nauczLostFocus(a, d); });
+  }
+}
+
+}  // namespace timetable
