@@ -39,7 +39,7 @@ TEST_F(SiatkaGodzin, FirstOpeningCreatesPoolsAndMatrix) {
   EXPECT_FALSE(o.plan.enabled() || o.dane.enabled() || o.ukladplan.enabled());
   // The status line names the teacher of the column.
   o.grid.selectCell(1, 2);
-  EXPECT_EQ(o.Panel3d5.caption(), "Kowalski____________" "_CD");
+  EXPECT_EQ(o.Panel3D5text.caption(), "Kowalski____________" "_CD");
 }
 
 TEST_F(SiatkaGodzin, TypingCommitsCellsTotalsAndPools) {

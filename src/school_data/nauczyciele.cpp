@@ -32,11 +32,15 @@ int wartoscGodzin(std::string_view pole) {
   return static_cast<int>(shell::wartosc(pole));
 }
 
-long pelnaDlugoscPuli(const app::Aplikacja& a) {
+long sumaGodzin(const app::Aplikacja& a) {
   const std::string& g = a.szk.godzinyNauczycieli;
   long h = 0;
   for (long i = 1; i <= static_cast<long>(g.size()); i += 4) h += wartoscGodzin(srodek(g, i, 2));
-  return 3 * h + 2 * static_cast<long>(a.szk.kodyKlas.size());
+  return h;
+}
+
+long pelnaDlugoscPuli(const app::Aplikacja& a) {
+  return 3 * sumaGodzin(a) + 2 * static_cast<long>(a.szk.kodyKlas.size());
 }
 
 void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po) {

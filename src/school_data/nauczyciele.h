@@ -21,6 +21,8 @@ void przeliczNauczycieli(app::Aplikacja& a);
 void uporzadkujNauczycieli(app::Aplikacja& a);
 // True when the teacher's code (either case) stands in any day's class plan.
 bool nauczycielMaLekcje(const app::Aplikacja& a, const std::string& kod);
+// The weekly hours of all teachers, as godzinyNauczycieli holds them.
+long sumaGodzin(const app::Aplikacja& a);
 // 3 x the hours in godzinyNauczycieli + 2 x the length of kodyKlas.
 long pelnaDlugoscPuli(const app::Aplikacja& a);
 

@@ -439,9 +439,11 @@ void polacz(PanelDanych& p, app::Aplikacja& a) {
   podlacz(a.okno.dane.Click, [&a] { otworzMenuDane(a); });
   podlacz(a.okno.daneklas.Click, [&a] { otworzDaneKlas(a); });
   podlacz(a.okno.danenaucz.Click, [&a] { otworzDaneNauczycieli(a); });
-  podlacz(p.wyborKlasy(0).Click, [&a] { dolacz(a); });
-  podlacz(p.wyborKlasy(1).Click, [&a] { usun(a); });
-  podlacz(p.wyborKlasy(2).Click, [&a] { zatwierdzDane(a); });
+  // A failure inside a button ends its handling quietly; what was done
+  // before it stays.
+  podlacz(p.wyborKlasy(0).Click, [&a] { platform::step([&] { dolacz(a); }); });
+  podlacz(p.wyborKlasy(1).Click, [&a] { platform::step([&] { usun(a); }); });
+  podlacz(p.wyborKlasy(2).Click, [&a] { platform::step([&] { zatwierdzDane(a); }); });
   // One handler for the box in both modes.
   podlacz(p.Check3d1.Click, [&a, &p] {
     p.Check3d1.setCaption(p.Check3d1.value() == 1 ? "Tak" : "Nie");

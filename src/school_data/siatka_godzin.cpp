@@ -40,7 +40,7 @@ char& komorkaMacierzy(app::Aplikacja& a, long r, long c) {
 // The status line shows the teacher of column c.
 void pokazNauczyciela(app::Aplikacja& a, int c) {
   if (c == 0) return;
-  a.okno.Panel3d5.setCaption(srodek(a.szk.nazwiskaNauczycieli, 23L * (c - 1) + 1, 23));
+  a.okno.Panel3D5text.setCaption(srodek(a.szk.nazwiskaNauczycieli, 23L * (c - 1) + 1, 23));
 }
 
 bool edycjaTrwa(const app::Aplikacja& a) { return a.szk.staraLiczba != kBrakEdycji; }

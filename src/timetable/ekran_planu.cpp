@@ -5,6 +5,7 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "app/aplikacja.h"
+#include "school_data/nauczyciele.h"
 #include "shell/sloty.h"
 #include "timetable/kolory.h"
 #include "timetable/model.h"
@@ -83,9 +84,7 @@ void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& w = a.wybor;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
-  long H = 0;
-  for (size_t i = 0; i + 2 <= s.godzinyNauczycieli.size(); i += 4)
-    H += shell::wartosc(s.godzinyNauczycieli.substr(i, 2));
+  const long H = school_data::sumaGodzin(a);
   s.pelnaDlugoscPuli = 3 * H + 2 * static_cast<long>(s.kodyKlas.size());
   const long kolumnyDni = static_cast<long>(s.kodyKlas.size()) * s.liczbaDni / 2;
   w.sredniaLekcji = kolumnyDni > 0 ? zaokraglij(static_cast<double>(H) / kolumnyDni) : 0;
