@@ -28,7 +28,7 @@ TEST_F(PanelKlas, OpeningShowsTheClassArrangementAndLocksTheMenus) {
     EXPECT_EQ(o.dni(d).visible(), d <= 5) << d;
     EXPECT_EQ(o.zmiany(d).visible(), d <= 5) << d;
   }
-  EXPECT_EQ(o.dni(3).caption(), "");  // captions come from the plan file's day names
+  EXPECT_EQ(o.dni(3).caption(), cp("Środa"));  // a plan file brings its own day names
   EXPECT_EQ(o.Panel3D3.height(), 550 + 300 * 5);
   EXPECT_FALSE(o.dane.enabled());
   EXPECT_FALSE(o.plan.enabled());

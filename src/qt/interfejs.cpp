@@ -250,11 +250,37 @@ bool Wiazanie::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-      // Focus moving to a dialog or a menu, and back, is no event.
+      // Focus moving to a dialog or a menu, and back to the same control,
+      // is no event. A control that the program gave the focus while its
+      // window was not active hears of it when the window comes back,
+      // after the control that had it before.
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
-      std::function<void()> f = [this, wejscie = e->type() == QEvent::FocusIn] {
-        ui.zdarzenie([&] { wejscie ? model.raiseGotFocus() : model.raiseLostFocus(); });
+      const bool wejscie = e->type() == QEvent::FocusIn;
+      platform::Control* przed = nullptr;
+      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) {
+        QWidget* okno = widget->window();
+        if (!wejscie) {
+          ui.oddaneFokusy[okno] = &model;
+          return false;
+        }
+        const auto it = ui.oddaneFokusy.find(okno);
+        if (it == ui.oddaneFokusy.end()) return false;
+        przed = it->second;
+        ui.oddaneFokusy.erase(it);
+        if (przed == &model) return false;
+        if (ui.zFokusem != przed) przed = nullptr;
+      }
+      std::function<void()> f = [this, wejscie, przed] {
+        ui.zdarzenie([&] {
+          if (przed) przed->raiseLostFocus();
+          if (wejscie) {
+            ui.zFokusem = &model;
+            model.raiseGotFocus();
+          } else {
+            if (ui.zFokusem == &model) ui.zFokusem = nullptr;
+            model.raiseLostFocus();
+          }
+        });
       };
       // A focus that the program asked for moves after its event, as do the events.
       if (ui.odswiezanie()) QTimer::singleShot(0, widget, f);

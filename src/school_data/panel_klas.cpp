@@ -322,7 +322,7 @@ void otworzDaneKlas(app::Aplikacja& a) {
   umiesc(o.Panel3D3, 1350, 1575, 1695, 550 + 300 * s.liczbaDni);
   o.Label1.setVisible(true);
   o.Label4.setVisible(true);
-  umiesc(o.Label6, 240, 5100, 1900, 255);
+  umiesc(o.Label6, 240, 5100, 1950, 255);
   umiesc(o.Text6, 2200, 5100, 200, 195);
   umiesc(o.wyborKlasy(1), 1980, 3900, 1170, 315);
   umiesc(o.wyborKlasy(0), 1980, 4320, 1170, 315);

@@ -267,6 +267,7 @@ void otworzDaneLekcyjne(app::Aplikacja& a) {
   g.setVisible(true);
   zakonczEdycje(a);
   g.selectCell(1, 1);
+  pokazNauczyciela(a, g.col());
   g.setFocus();
   if (a.sv.pointer) a.sv.pointer->set(platform::pointer::Default);
 }

@@ -370,3 +370,32 @@ TEST_F(Program, AHostileSettingsFileGivesAWindowInsideTheScreen) {
   const platform::ScreenArea obszar = uslugi2.uslugi().screen->workAreas().at(0);
   EXPECT_EQ(qtfront::piksele(obszar.width), ekran.width());
 }
+
+TEST_F(Program, FocusGivenWhileTheWindowWasInactiveReachesTheModelWhenItComesBack) {
+  auto& o = a.okno;
+  std::vector<std::string> zdarzenia;
+  o.Text1.GotFocus = [&] { zdarzenia.push_back("Text1 in"); };
+  o.Text1.LostFocus = [&] { zdarzenia.push_back("Text1 out"); };
+  o.Text6.GotFocus = [&] { zdarzenia.push_back("Text6 in"); };
+  o.Text6.LostFocus = [&] { zdarzenia.push_back("Text6 out"); };
+  QWidget* t1 = ui.widget(o.Text1);
+  QWidget* t6 = ui.widget(o.Text6);
+  ASSERT_NE(t1, nullptr);
+  ASSERT_NE(t6, nullptr);
+  auto fokus = [](QWidget* w, QEvent::Type t, Qt::FocusReason r) {
+    QFocusEvent e(t, r);
+    QApplication::sendEvent(w, &e);
+  };
+  fokus(t1, QEvent::FocusIn, Qt::MouseFocusReason);
+  // A dialog takes the window's focus and gives it back to the same box.
+  fokus(t1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  fokus(t1, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(zdarzenia, std::vector<std::string>{"Text1 in"});
+  // Meanwhile the program moved the focus: the window comes back on the
+  // other box.
+  fokus(t1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  fokus(t6, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 in", "Text1 out", "Text6 in"}));
+  fokus(t6, QEvent::FocusOut, Qt::TabFocusReason);
+  EXPECT_EQ(zdarzenia.back(), "Text6 out");
+}
