@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shell/ustawienia_kodek.h"
 #include "support/ekrany.h"
+#include "support/katalog_tymczasowy.h"
 
 namespace {
 
@@ -83,6 +85,44 @@ TEST_F(Menu, HelpOpensTheHelpFileAndFailsSilently) {
   EXPECT_EQ(t.fs.shell.opened, std::vector<std::string>{"pomoc.chm"});
   EXPECT_TRUE(komunikaty().empty());
   EXPECT_TRUE(t.fs.messageBox.shown.empty());
+}
+
+TEST_F(Menu, ColourItemsColourTheDayGridsAndTheSettingsFile) {
+  KatalogTymczasowy k;
+  a.widok.sciezka = k.sciezka.string();
+  const std::string plik = a.widok.sciezka + "/param.dat";
+  KatalogTymczasowy::zapisz(plik, std::string(200, 'x'));
+  a.szk.liczbaDni = 5;
+  const platform::Colour szostyLiter = o.klasa(6).foreColor(), szostyTlo = o.naucz(6).backColor();
+  const platform::Colour kolorTlaPrzed = a.ust.kolorTla;
+  t.fs.fileDialog.colors = {0x00123456, 0x00ABCDEF};
+  o.litery.Click();
+  o.tlo.Click();
+  EXPECT_EQ(a.ust.kolorLiter, 0x00123456u);
+  EXPECT_EQ(a.ust.kolorTla, 0x00ABCDEFu);
+  for (int d = 1; d <= 5; ++d) {
+    EXPECT_EQ(o.klasa(d).foreColor(), 0x00123456u) << d;
+    EXPECT_EQ(o.naucz(d).foreColor(), 0x00123456u) << d;
+    EXPECT_EQ(o.klasa(d).backColor(), 0x00ABCDEFu) << d;
+    EXPECT_EQ(o.naucz(d).backColor(), 0x00ABCDEFu) << d;
+  }
+  EXPECT_EQ(o.klasa(6).foreColor(), szostyLiter);
+  EXPECT_EQ(o.naucz(6).backColor(), szostyTlo);
+  // The dialog opens on the colour in use.
+  ASSERT_EQ(t.fs.fileDialog.seenColor.size(), 2u);
+  EXPECT_EQ(t.fs.fileDialog.seenColor[1].color, kolorTlaPrzed);
+  const std::string b = KatalogTymczasowy::czytaj(plik);
+  const auto z = shell::param::zdekoduj(b);
+  EXPECT_EQ(z.kolorLiter, 0x00123456u);
+  EXPECT_EQ(z.kolorTla, 0x00ABCDEFu);
+  EXPECT_EQ(b.substr(140), std::string(60, 'x'));  // the subject area stays
+  EXPECT_EQ(b.substr(6, 14), std::string(14, 'x'));  // so do the fields between
+
+  // A cancelled dialog changes nothing.
+  o.litery.Click();
+  EXPECT_EQ(a.ust.kolorLiter, 0x00123456u);
+  EXPECT_EQ(KatalogTymczasowy::czytaj(plik), b);
+  EXPECT_EQ(t.pominieteKroki(), 0);
 }
 
 TEST_F(Menu, MenuBarAsAtStart) {

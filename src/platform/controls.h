@@ -600,9 +600,11 @@ class Form : public Container {
   bool loaded_ = false, showRequested_ = false;
 };
 
-// Common dialog control: the file open and save dialogs.
+// Common dialog control: the file open and save dialogs and the colour
+// dialog.
 class CommonDialog {
  public:
+  Colour color = 0;       // the colour dialog's choice
   std::string dialogTitle;
   std::string filter;     // "dane (*.kln)|*.kln|"
   std::string fileName;   // the file system's own bytes; kept from one showing to the next

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/errors.h"
 
 namespace platform {
 
@@ -33,6 +34,9 @@ class FileDialog {
   virtual ~FileDialog() = default;
   virtual int showOpen(CommonDialog& d) = 0;
   virtual int showSave(CommonDialog& d) = 0;
+  // The colour dialog: 0 with the choice in d.color, or the number of
+  // the cancel (a service without one cancels).
+  virtual int showColor(CommonDialog&) { return err::Cancel; }
 };
 
 class Clipboard {

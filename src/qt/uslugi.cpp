@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
@@ -134,6 +135,15 @@ class Pliki : public platform::FileDialog {
  public:
   int showOpen(platform::CommonDialog& d) override { return pokaz(d, false); }
   int showSave(platform::CommonDialog& d) override { return pokaz(d, true); }
+  int showColor(platform::CommonDialog& d) override {
+    QColorDialog dlg(aktywne());
+    dlg.setCurrentColor(QColor(d.color & 0xFF, (d.color >> 8) & 0xFF, (d.color >> 16) & 0xFF));
+    if (dlg.exec() != QDialog::Accepted) return platform::err::Cancel;
+    const QColor c = dlg.selectedColor();
+    d.color = static_cast<platform::Colour>(c.red()) | static_cast<platform::Colour>(c.green()) << 8 |
+              static_cast<platform::Colour>(c.blue()) << 16;
+    return 0;
+  }
 
  private:
   static int pokaz(platform::CommonDialog& d, bool zapis) {

@@ -8,6 +8,7 @@
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
 #include "shell/pasek_narzedzi.h"
+#include "shell/ustawienia.h"
 #include "timetable/model.h"
 
 namespace shell {
@@ -103,8 +104,30 @@ void nota(app::Aplikacja& a, bool info) {
   u.setVisible(true);
 }
 
+void kolorSiatek(app::Aplikacja& a, bool tlo) {
+  auto& o = a.okno;
+  // A failure ends the command silently; the settings writer leaves the
+  // file whole when it fails.
+  platform::trap([&] {
+    if (!a.sv.fileDialog) return;
+    platform::CommonDialog& d = o.CMDialog1;
+    platform::Colour& kolor = tlo ? a.ust.kolorTla : a.ust.kolorLiter;
+    d.color = kolor;
+    if (a.sv.fileDialog->showColor(d) != 0) return;
+    kolor = d.color;
+    zapiszKolory(a);
+    for (int dz = 1; dz <= std::min(a.szk.liczbaDni, 6); ++dz)
+      for (platform::Grid* g : {&o.klasa(dz), &o.naucz(dz)}) {
+        if (tlo) g->setBackColor(kolor);
+        else g->setForeColor(kolor);
+      }
+  });
+}
+
 void polaczMenu(app::Aplikacja& a) {
   using platform::podlacz;
+  podlacz(a.okno.tlo.Click, [&a] { kolorSiatek(a, true); });
+  podlacz(a.okno.litery.Click, [&a] { kolorSiatek(a, false); });
   podlacz(a.okno.pomoc.Click, [&a] { pomoc(a); });
   for (int i = 4; i <= 8; ++i) podlacz(a.okno.pic(i).Click, [&a, i] { nacisnietoPrzycisk(a, i); });
   podlacz(a.okno.uwaga.Click, [&a] { nota(a, false); });

@@ -18,5 +18,8 @@ void nacisnietoPrzycisk(app::Aplikacja& a, int i);
 void pomoc(app::Aplikacja& a);
 // The note buttons "uwaga" and "info".
 void nota(app::Aplikacja& a, bool info);
+// "Kolor &tła" (tlo true) and "Kolor &liter" of the hidden menu: the colour
+// dialog, the settings file, the day grids of the planning screen.
+void kolorSiatek(app::Aplikacja& a, bool tlo);
 
 }  // namespace shell

@@ -42,7 +42,16 @@ class FakeFileDialog : public FileDialog {
   };
   int showOpen(CommonDialog& d) override { return answer(d, false); }
   int showSave(CommonDialog& d) override { return answer(d, true); }
+  int showColor(CommonDialog& d) override {
+    seenColor.push_back(d);
+    if (colors.empty()) return err::Cancel;
+    d.color = colors.front();
+    colors.pop_front();
+    return 0;
+  }
   std::deque<Answer> answers;
+  std::deque<Colour> colors;         // the colour dialog's choices
+  std::vector<CommonDialog> seenColor;
   std::vector<CommonDialog> seen;   // the dialog as it was shown
   std::vector<bool> seenSave;
   std::vector<std::string> asked;   // the names accepted, as the dialog asked about them
