@@ -138,4 +138,18 @@ TEST_F(Menu, MenuBarAsAtStart) {
   EXPECT_TRUE(o.daneklas.enabled());
 }
 
+TEST_F(Menu, EveryItemHasItsCommandOrStaysDisabled) {
+  for (platform::MenuItem* m : {&o.plan, &o.odklas, &o.zapklas, &o.dane, &o.daneklas, &o.danenaucz, &o.danelekcje,
+                                &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery, &o.pomoc, &o.wyj})
+    EXPECT_TRUE(m->Click) << m->name();
+  // Commands that this program does not have yet: no stand-in, disabled.
+  for (platform::MenuItem* m : {&o.wydruklisty, &o.druki, &o.drukowanie, &o.wydruki, &o.export_do_exela,
+                                &o.nazwyprzed, &o.blokada, &o.blokada_usun, &o.nadgodziny}) {
+    EXPECT_FALSE(m->Click) << m->name();
+    EXPECT_FALSE(m->enabled()) << m->name();
+  }
+  // The toolbar's buttons all act.
+  for (int i = 2; i <= 8; ++i) EXPECT_TRUE(o.pic(i).Click) << i;
+}
+
 }  // namespace

@@ -124,6 +124,24 @@ void kolorSiatek(app::Aplikacja& a, bool tlo) {
   });
 }
 
+namespace {
+
+// True when the item or one of its items has a command; an item without
+// one is disabled.
+bool maPolecenie(platform::MenuItem& m) {
+  if (m.separator()) return false;
+  bool jest = static_cast<bool>(m.Click);
+  for (platform::MenuItem* p : m.items()) jest = maPolecenie(*p) || jest;
+  if (!jest) m.setEnabled(false);
+  return jest;
+}
+
+}  // namespace
+
+void wylaczBezPolecen(app::Aplikacja& a) {
+  for (platform::MenuItem* m : a.okno.menuBar()) maPolecenie(*m);
+}
+
 void polaczMenu(app::Aplikacja& a) {
   using platform::podlacz;
   podlacz(a.okno.tlo.Click, [&a] { kolorSiatek(a, true); });

@@ -11,6 +11,11 @@ namespace shell {
 // the two note buttons.
 void polaczMenu(app::Aplikacja& a);
 
+// Disables the menu items that have no command in this program yet (run
+// once every handler is attached): nothing offers a command that does
+// nothing.
+void wylaczBezPolecen(app::Aplikacja& a);
+
 // Toolbar presses of the data-entry and planning buttons ("K", "N", "L",
 // the grid, "P").
 void nacisnietoPrzycisk(app::Aplikacja& a, int i);
