@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "school_data/nauczyciele.h"
+#include "timetable/ekran_planu.h"
 #include "support/ekrany.h"
 
 namespace {
@@ -143,6 +144,10 @@ TEST_F(SiatkaGodzin, OkRanksTheTeachersAlsoAboveNinetyNineHours) {
   EXPECT_EQ(a.szk.godzinyNauczycieli.substr(4), " 2CD");
   EXPECT_EQ(a.szk.pelnaDlugoscPuli, 3 * 122 + 2 * 6);
   EXPECT_EQ(a.szk.pelnaDlugoscPuli, static_cast<long>(a.plan.pulaKlas.size()));
+  // The planning figures read the field as the ranking wrote it.
+  a.szk.pelnaDlugoscPuli = 0;
+  timetable::policzPlanowanie(a);
+  EXPECT_EQ(a.szk.pelnaDlugoscPuli, 3 * 122 + 2 * 6);
   // The class data can be opened again: nothing is placed.
   EXPECT_TRUE(o.pic(4).enabled());
   EXPECT_TRUE(o.daneklas.enabled());

@@ -3,11 +3,15 @@
 #pragma once
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "aplikacja_testowa.h"
 #include "platform/grid.h"
 
 struct Ekrany {
   AplikacjaTestowa t;
+  // No handler of these screens skips a failing step on its normal paths.
+  ~Ekrany() { EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat; }
   app::Aplikacja& a = t.a;
   shell::PLANY& o = a.okno;
 
