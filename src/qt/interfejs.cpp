@@ -625,6 +625,8 @@ class WiazanieListy : public Wiazanie {
  public:
   WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w) : Wiazanie(u, m, w), l_(w), m_(m) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
+    // As the old list box: an item wider than the list is cut at its edge.
+    w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int r) {
       if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.userSelect(r); });
     });
