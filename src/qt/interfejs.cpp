@@ -623,21 +623,24 @@ class WiazanieTekstu : public WiazaniePola {
 
 class WiazanieListy : public Wiazanie {
  public:
-  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w) : Wiazanie(u, m, w), l_(w), m_(m) {
+  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w)
+      : Wiazanie(u, m, w), l_(w), widok_(w->viewport()), m_(m) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     // As the old list box: an item wider than the list is cut at its edge.
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int r) {
       if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.userSelect(r); });
     });
-    w->viewport()->installEventFilter(this);
+    widok_->installEventFilter(this);
   }
   bool bierny() const override { return false; }
 
  protected:
   // The mouse on the items: the model's events, and the widget chooses.
+  // The viewport is compared as it was kept: while the list is being
+  // destroyed its own parts are no longer there to ask.
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == l_->viewport() && !ui.zakonczony()) {
+    if (o == widok_ && !ui.zakonczony()) {
       switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
@@ -668,6 +671,7 @@ class WiazanieListy : public Wiazanie {
 
  private:
   QListWidget* l_;
+  QWidget* widok_;
   platform::ListBox& m_;
 };
 
