@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -398,4 +399,31 @@ TEST_F(Program, FocusGivenWhileTheWindowWasInactiveReachesTheModelWhenItComesBac
   EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 in", "Text1 out", "Text6 in"}));
   fokus(t6, QEvent::FocusOut, Qt::TabFocusReason);
   EXPECT_EQ(zdarzenia.back(), "Text6 out");
+}
+
+TEST_F(Program, TheClassPanelTakesClassesFromTheKeyboard) {
+  auto& o = a.okno;
+  auto* k = qobject_cast<QPushButton*>(ui.widget(o.pic(4)));
+  ASSERT_NE(k, nullptr);
+  k->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(ui.widget(o.Panel3D2)->isVisible());
+  auto* nazwa = qobject_cast<QLineEdit*>(ui.widget(o.Text1));
+  ASSERT_NE(nazwa, nullptr);
+  for (const char* z : {"1", "a"}) klawisz(nazwa, 0, QString::fromLatin1(z));
+  EXPECT_EQ(nazwa->text(), "1A");
+  EXPECT_TRUE(ui.widget(o.wyborKlasy(0))->isEnabled());
+  klawisz(nazwa, Qt::Key_Return, "\r");
+  for (const char* z : {"2", "b"}) klawisz(nazwa, 0, QString::fromLatin1(z));
+  klawisz(nazwa, Qt::Key_Return, "\r");
+  EXPECT_EQ(nazwa->text(), "");
+  auto* lista = qobject_cast<QListWidget*>(ui.widget(o.klasy));
+  ASSERT_NE(lista, nullptr);
+  ASSERT_EQ(lista->count(), 2);
+  EXPECT_EQ(lista->item(0)->text().left(2), "1A");
+  EXPECT_EQ(lista->item(1)->text().left(2), "2B");
+  EXPECT_EQ(a.szk.kodyKlas, "1A2B");
+  // A digit in the second place is refused as the filter refuses it.
+  for (const char* z : {"3", "3"}) klawisz(nazwa, 0, QString::fromLatin1(z));
+  EXPECT_EQ(nazwa->text(), "");
 }
