@@ -381,4 +381,8 @@ TEST_F(Program, AHostileSettingsFileGivesAWindowInsideTheScreen) {
   EXPECT_TRUE(ekran.intersects(w->frameGeometry()));
   const platform::ScreenArea obszar = uslugi2.uslugi().screen->workAreas().at(0);
   EXPECT_EQ(qtfront::piksele(obszar.width), ekran.width());
+  // The screen's size, for the day grids, is the whole screen.
+  const platform::ScreenArea calosc = uslugi2.uslugi().screen->size();
+  EXPECT_EQ(qtfront::piksele(calosc.height), QGuiApplication::primaryScreen()->geometry().height());
+  EXPECT_EQ(qtfront::piksele(calosc.width), QGuiApplication::primaryScreen()->geometry().width());
 }
