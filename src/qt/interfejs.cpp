@@ -597,19 +597,22 @@ class WiazanieTekstu : public WiazaniePola {
 
 class WiazanieListy : public Wiazanie {
  public:
-  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w) : Wiazanie(u, m, w), l_(w), m_(m) {
+  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w)
+      : Wiazanie(u, m, w), l_(w), widok_(w->viewport()), m_(m) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int r) {
       if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.userSelect(r); });
     });
-    w->viewport()->installEventFilter(this);
+    widok_->installEventFilter(this);
   }
   bool bierny() const override { return false; }
 
  protected:
   // The mouse on the items: the model's events, and the widget chooses.
+  // The viewport is compared as it was kept: while the list is being
+  // destroyed its own part is gone, but the viewport still sends events.
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == l_->viewport() && !ui.zakonczony()) {
+    if (o == widok_ && !ui.zakonczony()) {
       switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
@@ -640,6 +643,7 @@ class WiazanieListy : public Wiazanie {
 
  private:
   QListWidget* l_;
+  QWidget* widok_;
   platform::ListBox& m_;
 };
 
