@@ -8,7 +8,7 @@ source scripts/common.sh
 zainstaluj_brakujace "${DORVASK_PACKAGES[@]}" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${DORVASK_JOBS:-$(nproc)}  # parallel jobs of the builds and of ctest
 passed=0
 failed=0
 log=$(mktemp)
@@ -47,10 +47,13 @@ whole_stage() {  # whole_stage BUILD_DIR: each test binary run whole, in one pro
   return $ok
 }
 
-build() {  # build DIR CMAKE_ARGS...
-  local dir=$1
+# build DIR CMAKE_ARGS...: a first configure picks Ninja; a folder configured
+# by hand before keeps its own generator.
+build() {
+  local dir=$1 gen=()
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" && cmake --build "$dir" -j"$jobs"
+  [ -f "$dir/CMakeCache.txt" ] || gen=(-G Ninja)
+  cmake -S . -B "$dir" "${gen[@]}" "$@" && cmake --build "$dir" -j"$jobs"
 }
 
 # 1. Normal build (program, tests, benchmarks) and its tests: one process per

@@ -126,6 +126,8 @@ TEST_F(Komendy, PrintoutToAFile) {
   t.a.okno.uwaga.setVisible(false);
   t.a.okno.export_do_exela.setEnabled(false);
   EXPECT_EQ(operacjaPliku(t.a, files_output::kWydrukDoPliku), 0);
+  // The proposal keeps the name's case; only its extension is forced.
+  EXPECT_EQ(t.fs.fileDialog.seen.back().fileName, k / "Plan.txt");
   EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.txt"), cp("Plan klas\r\nśroda\r\n"));
   EXPECT_EQ(t.a.okno.Panel3D5text.caption(), cp("Zakończyłem wydruk."));
   EXPECT_TRUE(t.a.okno.export_do_exela.enabled());
@@ -286,14 +288,17 @@ TEST_F(Komendy, OpeningTheFileMenu) {
   s.staraLiczba = "7";
   o.klasy.addItem("1A");
   o.zapklas.setEnabled(false);
-  o.PanelPrzed.setVisible(true);
+  for (platform::Control* c : o.paneleNarzedzi()) c->setVisible(true);
   o.plan.choose();
   EXPECT_EQ(s.pelnaDlugoscPuli, 59);
   EXPECT_FALSE(o.wydruklisty.enabled());  // no teacher codes
   EXPECT_TRUE(o.daneklas.enabled());
   EXPECT_TRUE(o.pic(4).enabled());
   EXPECT_TRUE(o.zapklas.enabled());
-  EXPECT_FALSE(o.PanelPrzed.visible());
+  // The pop-up panels go, as at every toolbar press.
+  for (const platform::Control* c :
+       std::initializer_list<const platform::Control*>{&o.PanelPrzed, &o.exel, &o.uwaga, &o.UwagaText})
+    EXPECT_FALSE(c->visible()) << c->name();
   EXPECT_EQ(s.staraLiczba, "000");
 
   // A lesson placed: no class data.

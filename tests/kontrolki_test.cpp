@@ -3,9 +3,11 @@
 // text-box editing, the form's show rule and its own menu and resize.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -342,6 +344,24 @@ TEST(TestServices, RefreshWorkbookAndShortDate) {
   fs.clock.shortText = "30.09.2026";
   EXPECT_EQ(s.clock->todayShort(), "30.09.2026");
   EXPECT_EQ(s.clock->today().month, 9);
+}
+
+TEST(TestServices, ScreenInTwipsAndACurrentFolderThatStays) {
+  platform::FakeServices fs;
+  platform::Services s = fs.services();
+  const platform::ScreenArea ekran = s.screen->size();
+  EXPECT_EQ(std::make_pair(ekran.width, ekran.height), std::make_pair(19200.0, 15360.0));
+  const std::vector<platform::ScreenArea> obszary = s.screen->workAreas();
+  ASSERT_EQ(obszary.size(), 1u);
+  EXPECT_EQ(obszary[0].bottom(), 14760);
+
+  const std::filesystem::path przed = std::filesystem::current_path();
+  EXPECT_TRUE(s.currentFolder->change("/"));
+  fs.currentFolder.result = false;
+  EXPECT_FALSE(s.currentFolder->change("/brak"));
+  EXPECT_EQ(fs.currentFolder.asked, (std::vector<std::string>{"/", "/brak"}));
+  EXPECT_EQ(fs.currentFolder.current, "/");
+  EXPECT_EQ(std::filesystem::current_path(), przed);
 }
 
 }  // namespace

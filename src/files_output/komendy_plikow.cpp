@@ -192,10 +192,7 @@ void odklas(app::Aplikacja& a) {
 void otwarciePlik(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
-  o.UwagaText.setVisible(false);
-  o.exel.setVisible(false);
-  o.uwaga.setVisible(false);
-  o.PanelPrzed.setVisible(false);
+  shell::ukryj(o.paneleNarzedzi());
   o.wydruklisty.setEnabled(!s.kodyNauczycieli.empty());
   s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
   if (timetable::planPusty(s, a.plan)) {

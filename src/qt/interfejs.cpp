@@ -638,7 +638,7 @@ class WiazanieListy : public Wiazanie {
  protected:
   // The mouse on the items: the model's events, and the widget chooses.
   // The viewport is compared as it was kept: while the list is being
-  // destroyed its own parts are no longer there to ask.
+  // destroyed its own part is gone, but the viewport still sends events.
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == widok_ && !ui.zakonczony()) {
       switch (e->type()) {

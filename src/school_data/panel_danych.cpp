@@ -50,7 +50,7 @@ PanelDanych::PanelDanych() {
 
   Label9.move(0, 105, 3345, 225);
   Label9.setAlignment(2);
-  Label9.setBackColor(shell::kolor::Bladozolty);
+  Label9.setBackColor(shell::kolor::Pomaranczowy);
   Label9.setForeColor(shell::kolor::Granat);
   Label9.setCaption(kTytulKlas);
   Panel3D2.add(Label9);
@@ -76,7 +76,7 @@ PanelDanych::PanelDanych() {
 
   Check3d1.move(2460, 1260, 780, 255);
   Check3d1.setCaption("Nie");
-  Check3d1.setBackColor(shell::kolor::Bladozolty);
+  Check3d1.setBackColor(shell::kolor::Pomaranczowy);
   Check3d1.setForeColor(shell::kolor::Granat);
   Panel3D2.add(Check3d1);
 
@@ -124,6 +124,7 @@ PanelDanych::PanelDanych() {
   Panel3D2.add(infoKlas);
 
   wpisz(Label8, "Liczba dni pracy szkoły  :", 210, 5400, 2400, 255);
+  Label8.setBackColor(shell::kolor::Pomaranczowy);
   Label8.setVisible(false);
   Text7.setVisible(false);
   Panel3D2.add(Label8);

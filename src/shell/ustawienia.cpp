@@ -11,7 +11,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "shell/powloka.h"

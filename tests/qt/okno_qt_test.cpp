@@ -135,13 +135,25 @@ TEST_F(Program, ADoubleClickOnAGridGivesOneClick) {
 }
 
 TEST_F(Program, DayOptionsStandOnTheToolbarsColour) {
-  QWidget* w = ui.widget(a.okno.Option3d(1));
-  ASSERT_NE(w, nullptr);
-  const QImage obraz = w->grab().toImage();
-  ASSERT_FALSE(obraz.isNull());
-  // The corners lie outside the indicator and the caption.
-  for (QPoint p : {QPoint(0, 0), QPoint(obraz.width() - 1, 0), QPoint(obraz.width() - 1, obraz.height() - 1)})
-    EXPECT_EQ(obraz.pixelColor(p), QColor(255, 192, 128)) << p.x() << "," << p.y();
+  // The day option, and two check boxes: one on the toolbar's colour, one
+  // orange on the pale yellow data-entry panel.
+  a.okno.Panel3D2.setVisible(true);
+  a.okno.Check3d1.setVisible(true);
+  a.okno.export_exel.setVisible(true);
+  ui.odswiez();
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&a.okno.Option3d(1), &a.okno.Check3d1,
+                                                                         &a.okno.export_exel}) {
+    QWidget* w = ui.widget(*c);
+    ASSERT_NE(w, nullptr) << c->name();
+    const QImage obraz = w->grab().toImage();
+    ASSERT_FALSE(obraz.isNull()) << c->name();
+    // The corners lie outside the indicator and the caption (the check
+    // boxes' indicator fills their height at the left).
+    std::vector<QPoint> rogi = {QPoint(obraz.width() - 1, 0), QPoint(obraz.width() - 1, obraz.height() - 1)};
+    if (c == &a.okno.Option3d(1)) rogi.push_back(QPoint(0, 0));
+    for (QPoint p : rogi)
+      EXPECT_EQ(obraz.pixelColor(p), QColor(255, 192, 128)) << c->name() << " " << p.x() << "," << p.y();
+  }
 }
 
 TEST_F(Program, AModalWindowHasItsOwnMenuBarAndResize) {
@@ -370,6 +382,10 @@ TEST_F(Program, AHostileSettingsFileGivesAWindowInsideTheScreen) {
   EXPECT_TRUE(ekran.intersects(w->frameGeometry()));
   const platform::ScreenArea obszar = uslugi2.uslugi().screen->workAreas().at(0);
   EXPECT_EQ(qtfront::piksele(obszar.width), ekran.width());
+  // The screen's size, for the day grids, is the whole screen.
+  const platform::ScreenArea calosc = uslugi2.uslugi().screen->size();
+  EXPECT_EQ(qtfront::piksele(calosc.height), QGuiApplication::primaryScreen()->geometry().height());
+  EXPECT_EQ(qtfront::piksele(calosc.width), QGuiApplication::primaryScreen()->geometry().width());
 }
 
 TEST_F(Program, FocusGivenWhileTheWindowWasInactiveReachesTheModelWhenItComesBack) {
