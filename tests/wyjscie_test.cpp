@@ -69,6 +69,19 @@ TEST_F(Wyjscie, EndsAtOnceWhenThereIsNothingToSave) {
     EXPECT_NO_THROW(u.a.okno.wyj.choose()) << i;
     EXPECT_EQ(u.dialog.teksty(), std::vector<std::string>{kPytanie}) << i;
   }
+  // Also while a screen has the save button off: its work is unsaved too,
+  // and "Tak" saves it.
+  AplikacjaTestowa u;
+  u.a.okno.pic(3).setEnabled(false);
+  u.a.okno.zapklas.setEnabled(false);
+  u.a.okno.klasy.addItem("1A");
+  u.a.szk.lekcjeZmienione = true;
+  u.dialog.tak();
+  u.fs.fileDialog.answers.push_back({0, k / "plan.kln"});
+  EXPECT_THROW(u.a.okno.wyj.choose(), platform::ProgramEnded);
+  EXPECT_EQ(u.dialog.teksty(), std::vector<std::string>{kPytanie});
+  EXPECT_EQ(u.fs.fileDialog.seen.size(), 1u);
+  EXPECT_FALSE(KatalogTymczasowy::czytaj(k / "plan.kln").empty());
 }
 
 TEST_F(Wyjscie, AnswersOfTheQuestion) {
