@@ -628,6 +628,7 @@ class WiazanieListy : public Wiazanie {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     // As the old list box: an item wider than the list is cut at its edge.
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w->setTextElideMode(Qt::ElideNone);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int r) {
       if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.userSelect(r); });
     });
