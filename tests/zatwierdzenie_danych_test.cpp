@@ -118,6 +118,18 @@ TEST_F(Zatwierdzenie, DeleteButton) {
   EXPECT_EQ(o.List1.items(), std::vector<std::string>{" 20"});
   EXPECT_FALSE(o.wyborKlasy(1).enabled());
 
+  // The user's choice of a room survives the focus's going to the button.
+  sala("30");
+  o.List1.userSelect(1);
+  o.List1.raiseLostFocus();
+  o.wyborKlasy(1).press();
+  EXPECT_EQ(a.szk.saleOgolne, " 20_");
+  // Another entry started clears the room selection: no room goes.
+  o.List1.userSelect(0);
+  o.Text5.raiseGotFocus();
+  o.wyborKlasy(1).press();
+  EXPECT_EQ(a.szk.saleOgolne, " 20_");
+
   // A teacher without a code: only his list item goes.
   const std::string kody = a.szk.kodyNauczycieli;
   wybierzNauczyciela("   Kowalski");

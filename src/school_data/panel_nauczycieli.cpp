@@ -261,7 +261,12 @@ void polaczNauczycieli(PanelDanych& p, app::Aplikacja& a) {
     p.nau.setListIndex(-1);
     p.wyborKlasy(1).setEnabled(true);
   });
-  podlacz(p.List1.LostFocus, [&p] { p.List1.setListIndex(-1); });
+  // The selected room stays selected while the focus goes to "usuń", which
+  // deletes it (cleared as the list loses the focus, it would leave the
+  // button nothing to delete). Starting another entry clears it, as does
+  // selecting a teacher.
+  for (platform::TextBox* t : {&p.kod, &p.Text5})
+    podlacz(t->GotFocus, [&p] { p.List1.setListIndex(-1); });
   podlacz(p.List1.KeyDown, [&a](int& k, int) {
     if (k == platform::vk::Delete) usun(a);
   });
