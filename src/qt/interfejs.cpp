@@ -592,7 +592,8 @@ class WiazanieTekstu : public WiazaniePola {
 
 class WiazanieListy : public Wiazanie {
  public:
-  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w) : Wiazanie(u, m, w), l_(w), m_(m) {
+  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w)
+      : Wiazanie(u, m, w), l_(w), widok_(w->viewport()), m_(m) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int r) {
       if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.userSelect(r); });
@@ -604,7 +605,9 @@ class WiazanieListy : public Wiazanie {
  protected:
   // The mouse on the items: the model's events, and the widget chooses.
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == l_->viewport() && !ui.zakonczony()) {
+    // The viewport kept from the start: a list being destroyed is no
+    // scroll area any more, and its events still come here.
+    if (o == widok_ && !ui.zakonczony()) {
       switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
@@ -635,6 +638,7 @@ class WiazanieListy : public Wiazanie {
 
  private:
   QListWidget* l_;
+  QWidget* widok_;
   platform::ListBox& m_;
 };
 
