@@ -30,6 +30,12 @@ void polacz(SiatkiDnia& s, app::Aplikacja& a) {
     podlacz(k.GotFocus, [&a, d] { klasaGotFocus(a, d); });
     podlacz(k.LostFocus, [&a, d] { klasaLostFocus(a, d); });
     platform::Grid& n = s.naucz(d);
+    // A click in the codes view below the first lesson row shows the
+    // teacher's line as a move to the cell does (the teacher grid's own
+    // selection handler).
+    podlacz(n.Click, [&a, &n] {
+      if (a.widok.trybWidoku == 0 && n.row() > 1 && n.RowColChange) n.RowColChange();
+    });
     podlacz(n.GotFocus, [&a, d] { nauczGotFocus(a, d); });
     podlacz(n.LostFocus, [&a, d] { nauczLostFocus(a, d); });
   }
