@@ -5,6 +5,7 @@
 #include "files_output/komendy_plikow.h"
 #include "shell/okno_glowne.h"
 #include "shell/wyjscie.h"
+#include "timetable/blokady.h"
 #include "timetable/ekran_planu.h"
 #include "timetable/siatki_dnia.h"
 
@@ -43,6 +44,9 @@ void polacz(Aplikacja& a) {
   podlacz(o.ukladplan.Click, [&a] { timetable::przygotujPlanowanie(a); });
   podlacz(o.ukladrecz.Click, [&a] { timetable::otworzWidokKodow(a); });
   podlacz(o.przedmioty.Click, [&a] { timetable::otworzWidokPrzedmiotow(a); });
+  // The current day's locks.
+  podlacz(o.blokada.Click, [&a] { timetable::zablokujDzien(a); });
+  podlacz(o.blokada_usun.Click, [&a] { timetable::odblokujDzien(a); });
   // The day options switch the planning screen's day.
   for (int d = 1; d <= 6; ++d)
     podlacz(o.Option3d(d).Click, [&a, d] {
