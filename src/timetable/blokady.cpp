@@ -1,5 +1,7 @@
 #include "timetable/blokady.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "timetable/kolory.h"
@@ -87,11 +89,11 @@ void klikKlasy(app::Aplikacja& a, int d) {
   planZmieniony(a);
 }
 
-// The day commands number the locks by the codes view's columns in both
-// views and tell a lesson from the day plan, so that the subjects view,
-// whose cells all hold six characters, locks the same lessons as the codes
-// view. The grid on screen is painted by its own column numbers, as a fill
-// paints it.
+// The day lock tells a lesson from the day plan, as the cells of the
+// subjects view all hold six characters, and flags each lesson under its
+// class's column of the codes view, the columns by which the whole-day
+// removals read the locks; the grid on screen is painted where it shows the
+// lesson.
 void zablokujDzien(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& p = a.plan;
@@ -104,16 +106,19 @@ void zablokujDzien(app::Aplikacja& a) {
   step([&] { g.setVisible(false); });
   bool zablokowano = false;
   const std::vector<int> kolumny = kolumnyKodow(a, d);
-  const int J = static_cast<int>(kolumny.size()) - 1;
   for (int r = 1; r <= a.szk.liczbaLekcji; ++r)
-    for (int c = 1; c <= J && c <= kOstatniaKolumna; ++c)
+    for (int c = 1; c <= p.liczbaKolumn[static_cast<size_t>(d)]; ++c)
       step([&] {
-        const bool lekcja = lekcjaWPlanie(a, d, r, kolumny[static_cast<size_t>(c)]);
-        p.blokadyLekcji.set(c, r, d, lekcja);
+        const int k = p.klasaKolumny.get(c, d);
+        const auto f = std::find(kolumny.begin() + 1, kolumny.end(), k);
+        if (f == kolumny.end()) return;
+        const int kolumna = static_cast<int>(f - kolumny.begin());
+        if (kolumna > kOstatniaKolumna) return;
+        const bool lekcja = lekcjaWPlanie(a, d, r, k);
+        p.blokadyLekcji.set(kolumna, r, d, lekcja);
         if (!lekcja) return;
         zablokowano = true;
-        if (r < g.rows() && c < g.cols() && c <= p.liczbaKolumn[static_cast<size_t>(d)])
-          pomaluj(g, r, c, kolor::Blokada);
+        pomaluj(g, r, c, kolor::Blokada);
       });
   if (zablokowano) {
     p.blokadaDnia[static_cast<size_t>(d)] = -1;
@@ -122,6 +127,8 @@ void zablokujDzien(app::Aplikacja& a) {
   pokazPoKomendzie(a, g, widok);
 }
 
+// The day unlock clears the flags of every column of the day, in the codes
+// view's numbering and in the grid's own.
 void odblokujDzien(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& p = a.plan;
