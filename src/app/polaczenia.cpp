@@ -44,6 +44,18 @@ void polacz(Aplikacja& a) {
   podlacz(o.ukladplan.Click, [&a] { timetable::przygotujPlanowanie(a); });
   podlacz(o.ukladrecz.Click, [&a] { timetable::otworzWidokKodow(a); });
   podlacz(o.przedmioty.Click, [&a] { timetable::otworzWidokPrzedmiotow(a); });
+  // The toolbar's planning buttons: the menu's opening, then a view.
+  podlacz(o.pic(7).Click, [&a] {
+    timetable::przygotujPlanowanie(a);
+    timetable::otworzWidokKodow(a);
+  });
+  podlacz(o.pic(8).Click, [&a] {
+    a.okno.wydruk_plik.setVisible(false);
+    a.okno.export_exel.setVisible(false);
+    a.wybor.wolnyTekst = 0;
+    timetable::przygotujPlanowanie(a);
+    timetable::otworzWidokPrzedmiotow(a);
+  });
   // The current day's locks.
   podlacz(o.blokada.Click, [&a] { timetable::zablokujDzien(a); });
   podlacz(o.blokada_usun.Click, [&a] { timetable::odblokujDzien(a); });

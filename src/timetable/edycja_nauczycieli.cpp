@@ -135,10 +135,6 @@ void zmianaKomorkiNauczyciela(app::Aplikacja& a, int d) {
   }
 }
 
-void klikNauczyciela(app::Aplikacja& a, int d) {
-  if (a.widok.trybWidoku == 0 && a.okno.naucz(d).row() > 1) zmianaKomorkiNauczyciela(a, d);
-}
-
 void klawiszNauczyciela(app::Aplikacja& a, int d, int& klawisz) {
   if (a.widok.trybWidoku == 0)
     step([&] { kropka(a, d, klawisz); });

@@ -12,7 +12,6 @@ namespace timetable {
 
 // The handlers of naucz(d); each acts only in the view it serves.
 void zmianaKomorkiNauczyciela(app::Aplikacja& a, int d);             // RowColChange
-void klikNauczyciela(app::Aplikacja& a, int d);                      // Click
 void klawiszNauczyciela(app::Aplikacja& a, int d, int& klawisz);      // KeyPress
 void klawiszWDolNauczyciela(app::Aplikacja& a, int d, int& kod);      // KeyDown
 void klawiszWGoreNauczyciela(app::Aplikacja& a, int d, int& kod);     // KeyUp

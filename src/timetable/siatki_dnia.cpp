@@ -32,6 +32,12 @@ void polacz(SiatkiDnia& s, app::Aplikacja& a) {
     podlacz(k.GotFocus, [&a, d] { klasaGotFocus(a, d); });
     podlacz(k.LostFocus, [&a, d] { klasaLostFocus(a, d); });
     platform::Grid& n = s.naucz(d);
+    // A click in the codes view below the first lesson row shows the
+    // teacher's line as a move to the cell does (the teacher grid's own
+    // selection handler).
+    podlacz(n.Click, [&a, &n] {
+      if (a.widok.trybWidoku == 0 && n.row() > 1 && n.RowColChange) n.RowColChange();
+    });
     podlacz(n.GotFocus, [&a, d] { nauczGotFocus(a, d); });
     podlacz(n.LostFocus, [&a, d] { nauczLostFocus(a, d); });
   }
@@ -42,7 +48,6 @@ void polacz(SiatkiDnia& s, app::Aplikacja& a) {
     podlacz(k.Click, [&a, d] { klikKlasy(a, d); });
     platform::Grid& n = s.naucz(d);
     podlacz(n.RowColChange, [&a, d] { zmianaKomorkiNauczyciela(a, d); });
-    podlacz(n.Click, [&a, d] { klikNauczyciela(a, d); });
     podlacz(n.KeyPress, [&a, d](int& klawisz) { klawiszNauczyciela(a, d, klawisz); });
     podlacz(n.KeyDown, [&a, d](int& kod, int) { klawiszWDolNauczyciela(a, d, kod); });
     podlacz(n.KeyUp, [&a, d](int& kod, int) { klawiszWGoreNauczyciela(a, d, kod); });
