@@ -211,6 +211,20 @@ TEST_F(Sale, KeysOnAFreeOrUnavailableTeacherCellAreIgnoredAndALoneBlankIsDropped
   EXPECT_EQ(a.wybor.wpis, "w");
 }
 
+TEST_F(Sale, TextLeftInOneCellDoesNotGoIntoAnotherAndAnEmptyEnterKeepsTheCell) {
+  wpiszNauczycielowi(3, 1, "mat1", false);
+  // Another lesson: AB in 1A at row 2.
+  p.naucz().selectCell(2, 1);
+  p.naucz().raiseKeyPress(platform::vk::Return);
+  p.naucz().raiseKeyUp(platform::vk::Return);
+  EXPECT_EQ(p.naucz().textMatrix(2, 1), "1A 12");
+  EXPECT_EQ(p.komorkaNauczyciela(1, 2), "1A 12");
+  EXPECT_EQ(p.komorkaNauczyciela(1, 3), "1B   ");
+  EXPECT_TRUE(p.t.dialog.teksty().empty());
+  for (char c : std::string("wf")) p.naucz().raiseKeyPress(c);
+  EXPECT_EQ(a.wybor.wpis, "wf");
+}
+
 TEST_F(Sale, TextOfAGroupLessonShowsInNoClassColumn) {
   // Day 2, row 3: ef in the twin column 1a, which the subjects view does not show.
   a.okno.Option3d(2).userClick();

@@ -99,8 +99,10 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
   platform::Grid& g = o.naucz(d);
   const int r = g.row(), c = g.col();
   if (r < 1 || c < 1 || !komorkaLekcji(komorkaPlanu(a, d, r, c))) return;
-  // A text typed into another cell and left there does not carry over.
+  // A text typed into another cell and left there does not carry over, and
+  // Enter with nothing typed leaves the cell as it shows.
   if (!w.wpis.empty() && (w.pozycjaKlasy != r || w.indeksKolumny != c)) w.wpis.clear();
+  if (klawisz == platform::vk::Return && w.wpis.empty()) return;
   // 1.
   if (klawisz != platform::vk::Return && w.wpis.size() >= 6) w.wpis.clear();
   // 2.
