@@ -91,6 +91,10 @@ TEST(EkranPlanu, CodesViewShowsEveryClassColumnTheFileHoldsWithLocksAndDaysOff) 
   EXPECT_EQ(wiersz(p.klasa(), 2), (W{"  1", "AB", "==", "CD"}));
   EXPECT_EQ(wiersz(p.klasa(), 11), (W{" 10", "==", "==", "=="}));
   EXPECT_EQ(p.klasa().rows(), 12);
+  // The class grid asked for the focus last, on the first lesson row.
+  EXPECT_GT(p.klasa().focusRequest(), p.naucz().focusRequest());
+  EXPECT_EQ(p.klasa().row(), 2);
+  EXPECT_EQ(p.klasa().col(), 1);
   EXPECT_EQ(wiersz(p.naucz(), 0), (W{"   ", "AB", "CD", "EF"}));
   EXPECT_EQ(wiersz(p.naucz(), 2), (W{"  1", "1A", "1B", "  "}));
   for (int c = 0; c < 4; ++c) EXPECT_EQ(p.klasa().colWidth(c), 330);

@@ -178,11 +178,6 @@ void Wiazanie::odswiez() {
   if (!powierzchnia) widget->setFont(czcionka(model.font()));
   odswiezWlasne();
   if (!powierzchnia && widget->isVisibleTo(widget->parentWidget()) != model.visible()) widget->setVisible(model.visible());
-  if (model.focusRequested()) {
-    model.clearFocusRequest();
-    wersja = model.revision();
-    widget->setFocus(Qt::OtherFocusReason);
-  }
 }
 
 bool Wiazanie::klawisz(QKeyEvent* e, int vk, int shift) {
@@ -597,7 +592,8 @@ class WiazanieTekstu : public WiazaniePola {
 
 class WiazanieListy : public Wiazanie {
  public:
-  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w) : Wiazanie(u, m, w), l_(w), m_(m) {
+  WiazanieListy(Interfejs& u, platform::ListBox& m, QListWidget* w)
+      : Wiazanie(u, m, w), l_(w), widok_(w->viewport()), m_(m) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int r) {
       if (!ui.odswiezanie() && r != m_.listIndex()) ui.zdarzenie([&] { m_.userSelect(r); });
@@ -609,7 +605,9 @@ class WiazanieListy : public Wiazanie {
  protected:
   // The mouse on the items: the model's events, and the widget chooses.
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == l_->viewport() && !ui.zakonczony()) {
+    // The viewport kept from the start: a list being destroyed is no
+    // scroll area any more, and its events still come here.
+    if (o == widok_ && !ui.zakonczony()) {
       switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
@@ -640,6 +638,7 @@ class WiazanieListy : public Wiazanie {
 
  private:
   QListWidget* l_;
+  QWidget* widok_;
   platform::ListBox& m_;
 };
 
@@ -780,6 +779,19 @@ void Interfejs::odswiez() {
   ++odswiezanie_;
   for (auto& o : okna_) o->odswiez();
   for (auto& w : wiazania_) w->odswiez();
+  // The focus goes to the control that asked for it last.
+  Wiazanie* fokus = nullptr;
+  uint64_t ostatnia = 0;
+  for (auto& w : wiazania_)
+    if (w->model.focusRequested()) {
+      if (w->model.focusRequest() > ostatnia) {
+        ostatnia = w->model.focusRequest();
+        fokus = w.get();
+      }
+      w->model.clearFocusRequest();
+      w->wersja = w->model.revision();
+    }
+  if (fokus) fokus->widget->setFocus(Qt::OtherFocusReason);
   for (Menu& m : menu_) {
     if (m.model->revision() == m.wersja) continue;
     m.wersja = m.model->revision();

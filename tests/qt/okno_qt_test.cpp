@@ -24,6 +24,7 @@
 #include "qt/uslugi.h"
 #include "app/aplikacja.h"
 #include "app/okno_glowne.h"
+#include "files_output/plik_planu.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
 
@@ -308,6 +309,33 @@ TEST(FiltrPlikow, OldFilterBecomesQtFilterList) {
   EXPECT_EQ(qtfront::filtrQt("dane (*.kln)|*.kln|"), "dane (*.kln)");
   EXPECT_EQ(qtfront::filtrQt("dane|*.txt|wszystkie (*.*)|*.*|"), "dane (*.txt);;wszystkie (*.*)");
   EXPECT_EQ(qtfront::filtrQt("obie|*.kln;*.txt"), "obie (*.kln *.txt)");
+}
+
+TEST_F(Program, TheCodesViewGivesTheClassGridTheFocusAndTakesTypedCodes) {
+  ui.zdarzenie([&] {
+    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+    files_output::odczytajPlan(a);
+  });
+  // pic(7): the planning menu's opening and the codes view, in which the
+  // day switch asks the focus for the teacher grid before the class grid
+  // asks for it: the class grid keeps it.
+  auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));
+  ASSERT_NE(p7, nullptr);
+  p7->click();
+  QApplication::processEvents();
+  QWidget* klasa = ui.widget(a.okno.klasa(1));
+  okno->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), klasa);
+  EXPECT_TRUE(klasa->isVisible());
+  EXPECT_TRUE(ui.widget(a.okno.naucz(1))->isVisible());
+  // Down to lesson 2 of 1A and "AB" typed: both grids follow.
+  klawisz(klasa, Qt::Key_Down);
+  klawisz(klasa, Qt::Key_A, "A");
+  klawisz(klasa, Qt::Key_B, "B");
+  EXPECT_EQ(a.okno.klasa(1).textMatrix(3, 1), "AB");
+  EXPECT_EQ(a.okno.naucz(1).textMatrix(3, 1), "1A");
+  EXPECT_EQ(a.plan.planNauczycieli[1].substr(5 * 3, 5), "1A 12");
 }
 
 }  // namespace
