@@ -139,7 +139,9 @@ TEST(BlokadaDnia, CodesViewLocksEveryLessonClearsOtherFlagsAndSetsTheCaption) {
     for (int c = 1; c <= 3; ++c) {
       const bool lekcja = (r == 2 && c != 2) || (r == 4 && c == 2);
       EXPECT_EQ(flaga(p.a, c, r), lekcja) << r << "," << c;
-      if (lekcja) EXPECT_EQ(g.cellBackColorAt(r, c), kolor::Blokada) << r << "," << c;
+      if (lekcja) {
+        EXPECT_EQ(g.cellBackColorAt(r, c), kolor::Blokada) << r << "," << c;
+      }
     }
   EXPECT_EQ(g.cellBackColorAt(3, 1), tlo);  // free cells keep their colour
   EXPECT_EQ(p.a.plan.blokadaDnia[1], -1);

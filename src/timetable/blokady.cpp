@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "app/aplikacja.h"
+#include "timetable/edycja_klas.h"
 #include "timetable/kolory.h"
 #include "timetable/pule.h"
 #include "timetable/teksty_planu.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr int kOstatniaKolumna = 100;
 
 bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
-
-// Grid edits change the plan, not the class records: they mark the plan
-// unsaved without asking for the class plans to be rebuilt.
-void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
 
 void podpisBlokady(app::Aplikacja& a, int d) {
   a.okno.blokada.setCaption(a.plan.blokadaDnia[static_cast<size_t>(d)] != 0 ? "&Blokada (jest)"

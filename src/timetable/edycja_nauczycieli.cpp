@@ -17,8 +17,6 @@ using shell::szukaj;
 
 namespace {
 
-void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
-
 // The 23-character name entry of a teacher code, empty when none holds it.
 std::string wpisNazwiska(const school_data::DaneSzkoly& s, const std::string& kod) {
   const long p = szukaj(s.nazwiskaNauczycieli, "_" + platform::upper(kod));

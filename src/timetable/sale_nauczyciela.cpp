@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
+#include "timetable/edycja_klas.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
 #include "timetable/teksty_planu.h"
@@ -13,8 +14,6 @@ namespace timetable {
 using platform::step;
 
 namespace {
-
-void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
 
 std::string& dzien(std::array<std::string, 7>& plany, int d) { return plany.at(static_cast<size_t>(d)); }
 
