@@ -243,4 +243,22 @@ TEST(EkranPlanu, PickModeMarksTheHeaderAndFocusClearsIt) {
   EXPECT_NE(p.klasa().cellBackColorAt(0, 3), timetable::kolor::Znacznik);
 }
 
+TEST(EkranPlanu, ATeacherGridClickBelowTheFirstLessonRowRunsItsSelectionHandler) {
+  PlanMaly p;
+  int wywolania = 0;
+  p.naucz().RowColChange = nullptr;
+  p.naucz().selectCell(1, 1);
+  p.naucz().RowColChange = [&] { ++wywolania; };
+  p.naucz().raiseClick();
+  EXPECT_EQ(wywolania, 0);
+  p.naucz().RowColChange = nullptr;
+  p.naucz().selectCell(2, 1);
+  p.naucz().RowColChange = [&] { ++wywolania; };
+  p.naucz().raiseClick();
+  EXPECT_EQ(wywolania, 1);
+  p.a.widok.trybWidoku = 1;
+  p.naucz().raiseClick();
+  EXPECT_EQ(wywolania, 1);
+}
+
 }  // namespace
