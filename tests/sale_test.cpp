@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST_F(Sale, ExchangeOnARowMissingFromTheFreeRoomsChangesNothing) {
+TEST_F(Sale, ExchangeOnAMissingRowOrAFailureChangesNothing) {
   const std::string przed = a.plan.wolneSale;
   a.wybor.wpis = "mat101";
   a.wybor.pozycjaKlasy = 12;
@@ -121,6 +121,14 @@ TEST_F(Sale, ExchangeOnARowMissingFromTheFreeRoomsChangesNothing) {
   EXPECT_EQ(a.plan.wolneSale, przed);
   EXPECT_EQ(a.wybor.salaZajeta, 0);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
+  // A lesson cell outside the day plan: the exchange fails after the list
+  // was cut out, and the list is where it was.
+  a.wybor.pozycjaKlasy = 3;
+  a.wybor.pozycjaPrzedmiotu = 100000;
+  timetable::zmianaSali(a, 1);
+  EXPECT_EQ(a.plan.wolneSale, przed);
+  EXPECT_TRUE(p.t.dialog.teksty().empty());
+  EXPECT_EQ(p.t.pominieteKroki(), 1);
 }
 
 TEST_F(Sale, SubjectTextTypedIntoATeacherCellBooksItsRoomAndShowsInBothGrids) {
