@@ -3,8 +3,10 @@
 #include "app/aplikacja.h"
 #include "app/okno_glowne.h"
 #include "files_output/komendy_plikow.h"
+#include "school_data/czyszczenie_danych.h"
 #include "shell/okno_glowne.h"
 #include "shell/wyjscie.h"
+#include "timetable/blokady.h"
 #include "timetable/ekran_planu.h"
 #include "timetable/siatki_dnia.h"
 
@@ -55,6 +57,11 @@ void polacz(Aplikacja& a) {
     timetable::przygotujPlanowanie(a);
     timetable::otworzWidokPrzedmiotow(a);
   });
+  // The clearing button of the planning and the lesson-hours screens.
+  podlacz(o.usunac.Click, [&a] { school_data::usunacKlik(a); });
+  // The current day's locks.
+  podlacz(o.blokada.Click, [&a] { timetable::zablokujDzien(a); });
+  podlacz(o.blokada_usun.Click, [&a] { timetable::odblokujDzien(a); });
   // The day options switch the planning screen's day.
   for (int d = 1; d <= 6; ++d)
     podlacz(o.Option3d(d).Click, [&a, d] {

@@ -350,6 +350,38 @@ TEST_F(Program, TheCodesViewGivesTheClassGridTheFocusAndTakesTypedCodes) {
   EXPECT_EQ(a.plan.planNauczycieli[1].substr(5 * 3, 5), "1A 12");
 }
 
+TEST_F(Program, TheRightButtonOverTheClassGridTogglesTheLessonsLock) {
+  ui.zdarzenie([&] {
+    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+    files_output::odczytajPlan(a);
+  });
+  auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));
+  ASSERT_NE(p7, nullptr);
+  p7->click();
+  QApplication::processEvents();
+  auto* s = dynamic_cast<qtfront::Siatka*>(ui.widget(a.okno.klasa(1)));
+  ASSERT_NE(s, nullptr);
+  platform::Grid& g = a.okno.klasa(1);
+  ASSERT_EQ(g.row(), 2);
+  ASSERT_EQ(g.col(), 1);
+  ASSERT_TRUE(a.plan.blokadyLekcji.get(1, 2, 1));  // the file locks AB in 1A
+  const QPointF p(qtfront::piksele(330) + 5, qtfront::piksele(240) * 2 + 5);
+  const QPointF gl = s->viewport()->mapToGlobal(p);
+  const auto prawy = [&] {
+    QMouseEvent d(QEvent::MouseButtonPress, p, gl, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(s->viewport(), &d);
+    QMouseEvent u(QEvent::MouseButtonRelease, p, gl, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(s->viewport(), &u);
+  };
+  prawy();
+  EXPECT_FALSE(a.plan.blokadyLekcji.get(1, 2, 1));
+  EXPECT_EQ(g.cellBackColorAt(2, 1), 0x00FFFFFFu);
+  prawy();
+  EXPECT_TRUE(a.plan.blokadyLekcji.get(1, 2, 1));
+  EXPECT_EQ(g.cellBackColorAt(2, 1), 0x00DCF064u);
+  EXPECT_FALSE(a.szk.lekcjeZmienione);  // no Click came with the right button
+}
+
 }  // namespace
 
 TEST(PlikiQt, FileNamesPassAsTheFileSystemsOwnBytes) {
