@@ -39,19 +39,13 @@ TEST_F(Menu, TeacherAndLessonButtonsOpenTheirScreens) {
   EXPECT_TRUE(o.grid.visible());
   EXPECT_EQ(a.widok.trybWidoku, 0);
   o.koniec_grid.press();
-  // The planning buttons start the planning menu's commands; without them
-  // nothing happens.
+  // The planning buttons open the planning screen.
   ASSERT_TRUE(o.pic(7).enabled());
-  o.pic(7).press();
-  o.pic(8).press();
-  EXPECT_FALSE(o.grid.visible());
-  int uruchomione = 0;
-  o.ukladplan.Click = [&] { ++uruchomione; };
-  o.przedmioty.Click = [&] { uruchomione += 10; };
   a.wybor.wolnyTekst = -1;
   o.pic(8).press();
-  EXPECT_EQ(uruchomione, 11);
+  EXPECT_FALSE(o.grid.visible());
   EXPECT_EQ(a.wybor.wolnyTekst, 0);
+  EXPECT_TRUE(o.klasa(1).visible());
 }
 
 TEST_F(Menu, NoteButtonsShareOneBox) {
@@ -140,11 +134,12 @@ TEST_F(Menu, MenuBarAsAtStart) {
 
 TEST_F(Menu, EveryItemHasItsCommandOrStaysDisabled) {
   for (platform::MenuItem* m : {&o.plan, &o.odklas, &o.zapklas, &o.dane, &o.daneklas, &o.danenaucz, &o.danelekcje,
-                                &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery, &o.pomoc, &o.wyj})
+                                &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery, &o.blokada,
+                                &o.pomoc, &o.blokada_usun, &o.wyj})
     EXPECT_TRUE(m->Click) << m->name();
   // Commands that this program does not have yet: no stand-in, disabled.
   for (platform::MenuItem* m : {&o.wydruklisty, &o.druki, &o.drukowanie, &o.wydruki, &o.export_do_exela,
-                                &o.nazwyprzed, &o.blokada, &o.blokada_usun, &o.nadgodziny}) {
+                                &o.nazwyprzed, &o.nadgodziny}) {
     EXPECT_FALSE(m->Click) << m->name();
     EXPECT_FALSE(m->enabled()) << m->name();
   }

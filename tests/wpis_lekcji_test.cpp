@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No lesson of the teacher left for the class, or no such teacher: the cell is freed.
         Wynik{"no lesson left for the class", 3, 1, "CD", {}, "==", "==\t", "==    ", "1A AB AB AB.ef ef.*", 2, "     ", 1,
               '0', '0'},
+        // Over another teacher's lesson: that lesson goes back, no gap question for the new one.
+        Wynik{"no lesson left over another lesson", 2, 3, "EF", {}, "==", "==\t", "==    ", "1B AB AB.CD CD CD.*", 2,
+              "     ", 0, '0', '0'},
         Wynik{"no such teacher", 3, 1, "XY", {}, "==", "==\t", "==    ", "1A AB AB AB.ef ef.*", 0, "", 0, '0', '0'},
         // Busy or away: refused with his name, the cell keeps its code.
         Wynik{"the teacher already in the cell", 2, 1, "AB", {"Kowalski\r\n        ma lekcję."}, "AB", "AB\t", "AB  12",

@@ -3,11 +3,13 @@
 #include "app/aplikacja.h"
 #include "app/okno_glowne.h"
 #include "files_output/komendy_plikow.h"
+#include "school_data/czyszczenie_danych.h"
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
 #include "shell/menu.h"
 #include "shell/okno_glowne.h"
 #include "shell/wyjscie.h"
+#include "timetable/blokady.h"
 #include "timetable/ekran_planu.h"
 #include "timetable/siatki_dnia.h"
 
@@ -49,6 +51,23 @@ void polacz(Aplikacja& a) {
   podlacz(o.ukladplan.Click, [&a] { timetable::przygotujPlanowanie(a); });
   podlacz(o.ukladrecz.Click, [&a] { timetable::otworzWidokKodow(a); });
   podlacz(o.przedmioty.Click, [&a] { timetable::otworzWidokPrzedmiotow(a); });
+  // The toolbar's planning buttons: the menu's opening, then a view.
+  podlacz(o.pic(7).Click, [&a] {
+    timetable::przygotujPlanowanie(a);
+    timetable::otworzWidokKodow(a);
+  });
+  podlacz(o.pic(8).Click, [&a] {
+    a.okno.wydruk_plik.setVisible(false);
+    a.okno.export_exel.setVisible(false);
+    a.wybor.wolnyTekst = 0;
+    timetable::przygotujPlanowanie(a);
+    timetable::otworzWidokPrzedmiotow(a);
+  });
+  // The clearing button of the planning and the lesson-hours screens.
+  podlacz(o.usunac.Click, [&a] { school_data::usunacKlik(a); });
+  // The current day's locks.
+  podlacz(o.blokada.Click, [&a] { timetable::zablokujDzien(a); });
+  podlacz(o.blokada_usun.Click, [&a] { timetable::odblokujDzien(a); });
   // The day options switch the planning screen's day.
   for (int d = 1; d <= 6; ++d)
     podlacz(o.Option3d(d).Click, [&a, d] {

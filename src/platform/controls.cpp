@@ -9,7 +9,8 @@
 namespace platform {
 
 void Control::setFocus() {
-  focusRequested_ = true;
+  static uint64_t kolejna = 0;
+  focusRequest_ = ++kolejna;
   touch();
 }
 

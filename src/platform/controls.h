@@ -129,10 +129,13 @@ class Control {
   int mousePointer() const { return pointer_; }
   void setMousePointer(int p) { set(pointer_, p); }
 
-  // Asks for the keyboard focus; the front-end gives it.
+  // Asks for the keyboard focus; the front-end gives it. Of the controls
+  // that asked during one event, the last one to ask keeps it, as if each
+  // request had moved the focus at once.
   void setFocus();
-  bool focusRequested() const { return focusRequested_; }
-  void clearFocusRequest() { focusRequested_ = false; }
+  bool focusRequested() const { return focusRequest_ != 0; }
+  uint64_t focusRequest() const { return focusRequest_; }  // later requests are larger
+  void clearFocusRequest() { focusRequest_ = 0; }
 
   // Counts every change, so that the front-end refreshes only what changed.
   uint64_t revision() const { return revision_; }
@@ -227,7 +230,7 @@ class Control {
   Font font_;
   std::string toolTip_;
   int pointer_ = pointer::Default;
-  bool focusRequested_ = false;
+  uint64_t focusRequest_ = 0;
   bool byUser_ = false;
   bool afterDblClick_ = false;  // the next release ends a double click
   uint64_t revision_ = 1;

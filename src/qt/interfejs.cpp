@@ -178,11 +178,6 @@ void Wiazanie::odswiez() {
   if (!powierzchnia) widget->setFont(czcionka(model.font()));
   odswiezWlasne();
   if (!powierzchnia && widget->isVisibleTo(widget->parentWidget()) != model.visible()) widget->setVisible(model.visible());
-  if (model.focusRequested()) {
-    model.clearFocusRequest();
-    wersja = model.revision();
-    widget->setFocus(Qt::OtherFocusReason);
-  }
 }
 
 bool Wiazanie::klawisz(QKeyEvent* e, int vk, int shift) {
@@ -813,6 +808,19 @@ void Interfejs::odswiez() {
   ++odswiezanie_;
   for (auto& o : okna_) o->odswiez();
   for (auto& w : wiazania_) w->odswiez();
+  // The focus goes to the control that asked for it last.
+  Wiazanie* fokus = nullptr;
+  uint64_t ostatnia = 0;
+  for (auto& w : wiazania_)
+    if (w->model.focusRequested()) {
+      if (w->model.focusRequest() > ostatnia) {
+        ostatnia = w->model.focusRequest();
+        fokus = w.get();
+      }
+      w->model.clearFocusRequest();
+      w->wersja = w->model.revision();
+    }
+  if (fokus) fokus->widget->setFocus(Qt::OtherFocusReason);
   for (Menu& m : menu_) {
     if (m.model->revision() == m.wersja) continue;
     m.wersja = m.model->revision();

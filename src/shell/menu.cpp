@@ -36,13 +36,6 @@ const char* const kNotaUwaga =
     "Przed uruchomieniem makra(naciśnięcie CTRL+z) można zmienić tytuł, rozmiar liter czy kolor w tabelach, nie "
     "należy zmieniać zawartości tabel, a także nie usuwać wierszy lub kolumn.";
 
-// Runs a menu command as its choice would, whatever its enabled state:
-// the toolbar starts it directly. A command not built in this program
-// does nothing.
-void uruchom(platform::MenuItem& m) {
-  if (m.Click) m.Click();
-}
-
 }  // namespace
 
 void nacisnietoPrzycisk(app::Aplikacja& a, int i) {
@@ -70,16 +63,6 @@ void nacisnietoPrzycisk(app::Aplikacja& a, int i) {
       school_data::otworzMenuDane(a);
       if (i == 5) school_data::otworzDaneNauczycieli(a);
       else school_data::otworzDaneLekcyjne(a);
-      return;
-    case 7:
-      uruchom(o.ukladplan);
-      uruchom(o.ukladrecz);
-      return;
-    case 8:
-      ukryj({&o.wydruk_plik, &o.export_exel});
-      a.wybor.wolnyTekst = 0;
-      uruchom(o.ukladplan);
-      uruchom(o.przedmioty);
       return;
     default:
       return;
@@ -147,7 +130,7 @@ void polaczMenu(app::Aplikacja& a) {
   podlacz(a.okno.tlo.Click, [&a] { kolorSiatek(a, true); });
   podlacz(a.okno.litery.Click, [&a] { kolorSiatek(a, false); });
   podlacz(a.okno.pomoc.Click, [&a] { pomoc(a); });
-  for (int i = 4; i <= 8; ++i) podlacz(a.okno.pic(i).Click, [&a, i] { nacisnietoPrzycisk(a, i); });
+  for (int i = 4; i <= 6; ++i) podlacz(a.okno.pic(i).Click, [&a, i] { nacisnietoPrzycisk(a, i); });
   podlacz(a.okno.uwaga.Click, [&a] { nota(a, false); });
   podlacz(a.okno.uwaga2.Click, [&a] { nota(a, true); });
 }

@@ -7,7 +7,7 @@ namespace app { struct Aplikacja; }
 
 namespace shell {
 
-// Wires the toolbar buttons 4 to 8, "&Pomoc", the hidden colour items and
+// Wires the toolbar buttons 4 to 6, "&Pomoc", the hidden colour items and
 // the two note buttons.
 void polaczMenu(app::Aplikacja& a);
 
@@ -16,8 +16,7 @@ void polaczMenu(app::Aplikacja& a);
 // nothing.
 void wylaczBezPolecen(app::Aplikacja& a);
 
-// Toolbar presses of the data-entry and planning buttons ("K", "N", "L",
-// the grid, "P").
+// Toolbar presses of the data-entry buttons "K", "N" and "L".
 void nacisnietoPrzycisk(app::Aplikacja& a, int i);
 // "&Pomoc": the help file through the desktop's viewer; a failure shows nothing.
 void pomoc(app::Aplikacja& a);

@@ -16,13 +16,11 @@ namespace timetable {
 using platform::step;
 using shell::szukaj;
 
+void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
+
 namespace {
 
 bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
-
-// Grid edits change the plan, not the class records: they mark the plan
-// unsaved without asking for the class plans to be rebuilt.
-void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
 
 // The cell turns white and loses its lock.
 void odblokuj(app::Aplikacja& a, platform::Grid& g) {

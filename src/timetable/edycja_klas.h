@@ -10,6 +10,11 @@ struct Aplikacja;
 
 namespace timetable {
 
+// An edit in a day grid (a lesson, a free or closed slot, a text, a lock)
+// changes the plan, not the class records: the plan counts as unsaved, and
+// no save or class-panel confirmation rebuilds the class plans for it.
+void planZmieniony(app::Aplikacja& a);
+
 // The handlers of klasa(d); each acts only in the codes view or the
 // subjects view as the view allows.
 void zmianaKomorkiKlasy(app::Aplikacja& a, int d);                 // RowColChange

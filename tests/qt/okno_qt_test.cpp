@@ -25,6 +25,7 @@
 #include "qt/uslugi.h"
 #include "app/aplikacja.h"
 #include "app/okno_glowne.h"
+#include "files_output/plik_planu.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
 
@@ -321,6 +322,65 @@ TEST(FiltrPlikow, OldFilterBecomesQtFilterList) {
   EXPECT_EQ(qtfront::filtrQt("dane (*.kln)|*.kln|"), "dane (*.kln)");
   EXPECT_EQ(qtfront::filtrQt("dane|*.txt|wszystkie (*.*)|*.*|"), "dane (*.txt);;wszystkie (*.*)");
   EXPECT_EQ(qtfront::filtrQt("obie|*.kln;*.txt"), "obie (*.kln *.txt)");
+}
+
+TEST_F(Program, TheCodesViewGivesTheClassGridTheFocusAndTakesTypedCodes) {
+  ui.zdarzenie([&] {
+    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+    files_output::odczytajPlan(a);
+  });
+  // pic(7): the planning menu's opening and the codes view, in which the
+  // day switch asks the focus for the teacher grid before the class grid
+  // asks for it: the class grid keeps it.
+  auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));
+  ASSERT_NE(p7, nullptr);
+  p7->click();
+  QApplication::processEvents();
+  QWidget* klasa = ui.widget(a.okno.klasa(1));
+  okno->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), klasa);
+  EXPECT_TRUE(klasa->isVisible());
+  EXPECT_TRUE(ui.widget(a.okno.naucz(1))->isVisible());
+  // Down to lesson 2 of 1A and "AB" typed: both grids follow.
+  klawisz(klasa, Qt::Key_Down);
+  klawisz(klasa, Qt::Key_A, "A");
+  klawisz(klasa, Qt::Key_B, "B");
+  EXPECT_EQ(a.okno.klasa(1).textMatrix(3, 1), "AB");
+  EXPECT_EQ(a.okno.naucz(1).textMatrix(3, 1), "1A");
+  EXPECT_EQ(a.plan.planNauczycieli[1].substr(5 * 3, 5), "1A 12");
+}
+
+TEST_F(Program, TheRightButtonOverTheClassGridTogglesTheLessonsLock) {
+  ui.zdarzenie([&] {
+    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+    files_output::odczytajPlan(a);
+  });
+  auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));
+  ASSERT_NE(p7, nullptr);
+  p7->click();
+  QApplication::processEvents();
+  auto* s = dynamic_cast<qtfront::Siatka*>(ui.widget(a.okno.klasa(1)));
+  ASSERT_NE(s, nullptr);
+  platform::Grid& g = a.okno.klasa(1);
+  ASSERT_EQ(g.row(), 2);
+  ASSERT_EQ(g.col(), 1);
+  ASSERT_TRUE(a.plan.blokadyLekcji.get(1, 2, 1));  // the file locks AB in 1A
+  const QPointF p(qtfront::piksele(330) + 5, qtfront::piksele(240) * 2 + 5);
+  const QPointF gl = s->viewport()->mapToGlobal(p);
+  const auto prawy = [&] {
+    QMouseEvent d(QEvent::MouseButtonPress, p, gl, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(s->viewport(), &d);
+    QMouseEvent u(QEvent::MouseButtonRelease, p, gl, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(s->viewport(), &u);
+  };
+  prawy();
+  EXPECT_FALSE(a.plan.blokadyLekcji.get(1, 2, 1));
+  EXPECT_EQ(g.cellBackColorAt(2, 1), 0x00FFFFFFu);
+  prawy();
+  EXPECT_TRUE(a.plan.blokadyLekcji.get(1, 2, 1));
+  EXPECT_EQ(g.cellBackColorAt(2, 1), 0x00DCF064u);
+  EXPECT_FALSE(a.szk.lekcjeZmienione);  // no Click came with the right button
 }
 
 }  // namespace

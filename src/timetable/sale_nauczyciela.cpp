@@ -1,0 +1,139 @@
+#include "timetable/sale_nauczyciela.h"
+
+#include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "app/aplikacja.h"
+#include "shell/sloty.h"
+#include "timetable/edycja_klas.h"
+#include "timetable/pule.h"
+#include "timetable/sale.h"
+#include "timetable/teksty_planu.h"
+
+namespace timetable {
+
+using platform::step;
+
+namespace {
+
+std::string& dzien(std::array<std::string, 7>& plany, int d) { return plany.at(static_cast<size_t>(d)); }
+
+}  // namespace
+
+int numerKlasy(const school_data::DaneSzkoly& s, std::string_view kod) {
+  if (kod.size() != 2) return 0;
+  for (size_t i = 0; i + 2 <= s.kodyKlas.size(); i += 2)
+    if (std::string_view(s.kodyKlas).substr(i, 2) == kod) return static_cast<int>(i / 2) + 1;
+  return 0;
+}
+
+void usunSaleNauczyciela(app::Aplikacja& a, int d) {
+  auto& o = a.okno;
+  auto& w = a.wybor;
+  const auto& s = a.szk;
+  auto& p = a.plan;
+  platform::Grid& n = o.naucz(d);
+  const int r = n.row(), c = n.col();
+  step([&] {
+    // 1. The lesson's cells.
+    w.pozycjaKlasy = r;
+    w.indeksKolumny = c;
+    const long S = komorkaNauczyciela(s, c, r);
+    std::string& planN = dzien(p.planNauczycieli, d);
+    const int k = numerKlasy(s, wez(planN, S, 2));
+    if (k == 0) throw platform::RuntimeError(platform::err::InvalidCall, "no class in the teacher cell");
+    const int N = s.liczbaKolumnKlas();
+    w.pozycjaPrzedmiotu = 7L * (static_cast<long>(r) * N + k - 1) + 1;
+    const long P = static_cast<long>(r) * dlugoscWiersza(s) + 3L * k - 2;
+    // 2. The old room goes back; there is no new one.
+    w.wpis = "     ";
+    n.setText(w.wpis);
+    zmianaSali(a, d);
+    w.wpis.clear();
+    if (n.row() == r) o.Text3.setText(w.wolneSaleLekcji);
+    // 3. The teacher cell without its room.
+    pisz(planN, "   ", S + 2);
+    n.setTextMatrix(r, c, wez(planN, S, 5));
+    planZmieniony(a);
+    // 4. The class cell keeps the teacher's code only, unless its text holds a "-".
+    std::string& przedmioty = dzien(p.planKlasPrzedmiotow, d);
+    if (wez(przedmioty, w.pozycjaPrzedmiotu, 6).find('-') == std::string::npos) {
+      const std::string tekst = wez(dzien(p.planKlas, d), P, 2) + "    ";
+      pisz(przedmioty, tekst, w.pozycjaPrzedmiotu);
+      if (p.klasaWWidokuPrzedmiotow.get(k, d) == -1)
+        o.klasa(d).setTextMatrix(r, p.kolumnaKlasy.get(k, d), tekst);
+    }
+  });
+  // 5.
+  step([&] {
+    n.setVisible(true);
+    n.setFocus();
+    if (n.row() != r || n.col() != c) n.selectCell(r, c);
+  });
+}
+
+void zatwierdzWpisNauczyciela(app::Aplikacja& a, int d) {
+  auto& o = a.okno;
+  auto& w = a.wybor;
+  const auto& s = a.szk;
+  auto& p = a.plan;
+  platform::Grid& n = o.naucz(d);
+  const int wiersz = n.row(), kolumna = n.col();
+  const int r = static_cast<int>(w.pozycjaKlasy), c = w.indeksKolumny;
+  step([&] {
+    // 1.
+    if (!w.wpis.empty() && w.wpis.back() == '\r') w.wpis.pop_back();
+    n.setTextMatrix(r, c, w.wpis);
+    // 2. A subject text has at least three characters, the third no digit 1 to 9.
+    if (w.wpis.size() <= 2 || (w.wpis[2] >= '1' && w.wpis[2] <= '9')) {
+      n.setTextMatrix(r, c, "");
+      w.wpis.clear();
+      a.zapytaj(platform::cp1250("Nazwa przedmiotu musi mieć co najmniej trzy znaki (może być spacja). ") +
+                    "\n\r" + "Popraw.",
+                0);
+      return;
+    }
+    // 3.
+    w.wpis = shell::wLewo(w.wpis, 6);
+    const long S = komorkaNauczyciela(s, c, r);
+    std::string& planN = dzien(p.planNauczycieli, d);
+    const std::string kodKlasy = wez(planN, S, 2);
+    // 4. A room right after the class code: written as it is, with no booking.
+    if (platform::upper(w.wpis.substr(0, 2)) == platform::upper(kodKlasy)) {
+      pisz(planN, platform::upper(w.wpis.substr(2, 3)), S + 2);
+      n.setTextMatrix(r, c, platform::upper(wez(planN, S, 5)));
+      planZmieniony(a);
+      return;
+    }
+    // 5. A subject text: its room is booked through the exchange.
+    zmianaSali(a, d);
+    if (w.salaZajeta == 1) {
+      w.salaZajeta = 0;
+      w.wpis.clear();
+      n.setTextMatrix(r, c, "??????");
+      return;
+    }
+    if (n.row() == r) o.Text3.setText(w.wolneSaleLekcji);
+    const std::string sala = salaZTekstu(w.wpis);
+    pisz(planN, sala, S + 2);
+    if (n.row() != r || n.col() != c) n.selectCell(r, c);
+    n.setTextMatrix(r, c, wez(planN, S, 5));
+    planZmieniony(a);
+    std::string& przedmioty = dzien(p.planKlasPrzedmiotow, d);
+    if (wez(przedmioty, w.pozycjaPrzedmiotu, 6).find('-') == std::string::npos) {
+      const int k = numerKlasy(s, kodKlasy);
+      if (p.klasaWWidokuPrzedmiotow.get(k, d) == -1) {
+        if (sala != "   ") w.wpis = w.wpis.substr(0, 3) + sala;
+        o.klasa(d).setTextMatrix(r, p.kolumnaKlasy.get(k, d), platform::lower(w.wpis));
+      }
+      pisz(przedmioty, platform::lower(w.wpis), w.pozycjaPrzedmiotu);
+    }
+    w.wpis.clear();
+  });
+  // The grid as it was when Enter was released.
+  step([&] {
+    n.setVisible(true);
+    if (n.row() != wiersz || n.col() != kolumna) n.selectCell(wiersz, kolumna);
+  });
+}
+
+}  // namespace timetable
