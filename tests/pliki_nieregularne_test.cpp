@@ -84,7 +84,7 @@ size_t ilePlikow(const KatalogTymczasowy& k) {
 
 }  // namespace
 
-TEST(PlikiSpecjalne, TheSettingsFileIsReadAndWrittenOnlyWhenRegular) {
+TEST(PlikiNieregularne, TheSettingsFileIsReadAndWrittenOnlyWhenRegular) {
   Budzik budzik(10);
   for (const Specjalny& s : kSpecjalne) {
     SCOPED_TRACE(s.co);
@@ -115,7 +115,7 @@ TEST(PlikiSpecjalne, TheSettingsFileIsReadAndWrittenOnlyWhenRegular) {
   }
 }
 
-TEST(PlikiSpecjalne, ThePlanIsLoadedAndSavedOnlyFromARegularFile) {
+TEST(PlikiNieregularne, ThePlanIsLoadedAndSavedOnlyFromARegularFile) {
   Budzik budzik(10);
   for (const Specjalny& s : kSpecjalne) {
     SCOPED_TRACE(s.co);
