@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 
 DORVASK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core)
+                  libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core
+                  qt6-translations-l10n)
 
 zainstaluj_brakujace() {
   local brak=() p

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   QApplication::setApplicationName("dorvask");
+  qtfront::polskieTekstyQt();
 
   qtfront::Interfejs ui([] { QCoreApplication::exit(0); });
   qtfront::Uslugi uslugi(ui);

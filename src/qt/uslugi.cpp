@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -382,6 +384,17 @@ platform::Services Uslugi::uslugi() {
   s.refresh = &w_->odswiezanie;
   s.workbook = &w_->skoroszyt;
   return s;
+}
+
+void polskieTekstyQt() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || app->findChild<QTranslator*>("qtbase_pl", Qt::FindDirectChildrenOnly)) return;
+  auto* t = new QTranslator(app);
+  t->setObjectName("qtbase_pl");
+  if (t->load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(t);
+  else
+    delete t;
 }
 
 }  // namespace qtfront

@@ -40,4 +40,9 @@ QString nazwaPliku(const std::string& bajty);
 // of a file dialog from the common dialog control.
 void przygotujDialog(QFileDialog& dlg, const platform::CommonDialog& d, bool zapis);
 
+// Qt's own texts (the file dialog, its overwrite question, the standard
+// buttons) in Polish, as the program's are; where the translation is not
+// installed they stay as Qt has them.
+void polskieTekstyQt();
+
 }  // namespace qtfront

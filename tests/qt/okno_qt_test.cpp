@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -393,6 +394,16 @@ TEST(PlikiQt, FileNamesPassAsTheFileSystemsOwnBytes) {
     EXPECT_EQ(q, QString::fromUtf8(bajty.c_str())) << bajty;
     EXPECT_EQ(qtfront::nazwaPliku(q), bajty);
   }
+}
+
+// Qt's own texts in the dialogs speak Polish, as the program does.
+TEST(PlikiQt, QtsOwnTextsArePolish) {
+  aplikacjaQt();
+  qtfront::polskieTekstyQt();
+  qtfront::polskieTekstyQt();
+  EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>("qtbase_pl").size(), 1);
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Otwórz"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Anuluj"));
 }
 
 TEST(PlikiQt, TheSaveDialogAddsTheExtensionBeforeItAsks) {
