@@ -124,6 +124,18 @@ QPixmap twarz(const std::string& nazwa) {
     for (int y : {4, 8, 12}) g.drawLine(1, y, 15, y);
     g.fillRect(9, 5, 3, 3, QColor(128, 0, 128));
     g.fillRect(5, 9, 3, 3, QColor(128, 0, 128));
+  } else if (nazwa == "gumka") {
+    // An eraser rubbing out a line: the clearing button.
+    g.setPen(QPen(QColor(0, 0, 128), 1));
+    g.drawLine(1, 15, 15, 15);
+    g.setPen(obrys);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.translate(8.5, 8);
+    g.rotate(-35);
+    g.setBrush(QColor(230, 90, 90));
+    g.drawRect(QRectF(-7, -3, 8, 6));
+    g.setBrush(QColor(90, 120, 220));
+    g.drawRect(QRectF(1, -3, 6, 6));
   } else {
     return QPixmap();
   }

@@ -26,6 +26,7 @@ PrzyciskiPlanu::PrzyciskiPlanu() {
   przycisk(koniec_grid, "OK", 825);
   for (platform::Button* b : {&Command2, &Command3, &Command6, &usunac, &Command11, &Command9, &Command10})
     przycisk(*b, "", 690);
+  usunac.setPicture("gumka");
   przycisk(klasy_przed, "", 1380);
   przycisk(naucz_przed, "", 1560);
   przycisk(uwaga, "uwaga", 690);
