@@ -185,6 +185,10 @@ TEST(EkranPlanu, TheMenuAloneShowsNoGridAndTheButtonsOpenTheViews) {
     EXPECT_FALSE(o.naucz(d).visible());
   }
   EXPECT_FALSE(o.Text3.visible());
+  // The data panel's own fields go with it, whatever the last panel showed.
+  for (platform::Control* c :
+       std::initializer_list<platform::Control*>{&o.Label6, &o.Text6, &o.Label5, &o.Text5, &o.Label4})
+    EXPECT_FALSE(c->visible()) << c->name();
   EXPECT_FALSE(o.Option3d(4).visible());
   EXPECT_TRUE(o.Option3d(3).visible());
   o.pic(8).press();

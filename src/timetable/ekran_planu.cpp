@@ -116,7 +116,8 @@ void przygotujPlanowanie(app::Aplikacja& a) {
   step([&] {
     pokaz({&o.Panel3D2, &o.grid, &o.PanelPrzed, &o.exel, &o.UwagaText, &o.Panel3d5, &o.Text3, &o.text3_bis,
            &o.Command1, &o.Command2, &o.Command3, &o.Command6, &o.Command9, &o.Command10, &o.Command11, &o.uwaga,
-           &o.uwaga2, &o.usunac, &o.klawisz_druk, &o.koniec_grid, &o.blok, &o.Label8, &o.Text7},
+           &o.uwaga2, &o.usunac, &o.klawisz_druk, &o.koniec_grid, &o.blok, &o.Label8, &o.Text7, &o.Label6,
+           &o.Text6, &o.Label5, &o.Text5, &o.Label4},
           false);
   });
   step([&] {
