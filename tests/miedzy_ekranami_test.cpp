@@ -78,4 +78,36 @@ TEST_F(MiedzyEkranami, PlannedLessonsStayWithTheirTeacherWhenTeachersComeAndGo) 
   EXPECT_EQ(lekcje(3, 2), 0);
 }
 
+// With nothing placed the class data stay open after the data panel's OK,
+// also when the pools changed length there: a teacher who had weekly hours
+// taken out, a class added or taken out.
+TEST_F(MiedzyEkranami, ClassDataStayOpenWhenThePanelChangedThePools) {
+  szkola();
+  godziny(1, 1, "2");
+  godziny(4, 2, "3");
+  o.koniec_grid.press();
+  ASSERT_TRUE(o.pic(4).enabled());
+
+  o.pic(5).press();
+  ASSERT_EQ(wybierzNauczyciela("AB"), 0);
+  usun();
+  ok();
+  ASSERT_FALSE(o.Panel3D2.visible());
+  EXPECT_TRUE(o.pic(4).enabled());
+  EXPECT_TRUE(o.daneklas.enabled());
+  o.pic(4).press();
+  EXPECT_TRUE(o.Panel3D2.visible());
+
+  // So does a class added or taken out while the hours exist.
+  klasa("3C");
+  ok();
+  EXPECT_TRUE(o.pic(4).enabled());
+  o.pic(4).press();
+  ASSERT_GE(wybierzKlase("3C"), 0);
+  usun();
+  ok();
+  EXPECT_TRUE(o.pic(4).enabled());
+  EXPECT_TRUE(o.daneklas.enabled());
+}
+
 }  // namespace
