@@ -58,6 +58,19 @@ struct Nadgodziny {
     if (static_cast<size_t>(t) >= rozliczenia.size()) rozliczenia.resize(static_cast<size_t>(t) + 1);
     return rozliczenia[static_cast<size_t>(t)];
   }
+  // A teacher given number t (from 1) in the teacher list: the records from
+  // t on move one number up with their teachers, and t starts empty.
+  void nauczycielDodany(int t) {
+    if (t < 1) return;
+    rekord(t);
+    rozliczenia.insert(rozliczenia.begin() + t, RozliczenieNauczyciela());
+  }
+  // Teacher t taken out of the list: the records after his move one down.
+  void nauczycielUsuniety(int t) {
+    if (t < 1 || static_cast<size_t>(t) >= rozliczenia.size()) return;
+    rozliczenia.erase(rozliczenia.begin() + t);
+    if (rozliczenia.size() < 71) rozliczenia.resize(71);
+  }
 };
 
 }  // namespace overtime

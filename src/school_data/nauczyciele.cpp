@@ -59,6 +59,7 @@ void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po) {
 
   const std::string blok = kod + "   " + std::string(static_cast<size_t>(5 * L), ' ');
   for (int d = 1; d <= dni(a); ++d) wstaw(p.planNauczycieli[static_cast<size_t>(d)], blok, (t - 1) * (L + 1) * 5 + 1);
+  a.ndg.nauczycielDodany(static_cast<int>(t));
 
   if (daneLekcyjne(a)) {
     for (long i = 1; i <= R + 1; ++i) wstaw(s.macierzGodzin, "0", (i - 1) * (T + 1) + t + (i - 1));
@@ -83,6 +84,7 @@ void usunNauczyciela(app::Aplikacja& a, const std::string& kod) {
   // typed into another teacher's cell.
   for (int d = 1; d <= dni(a); ++d)
     wytnij(p.planNauczycieli[static_cast<size_t>(d)], (L + 1) * 5, (t - 1) * (L + 1) * 5 + 1);
+  a.ndg.nauczycielUsuniety(static_cast<int>(t));
 
   if (daneLekcyjne(a)) {
     const std::string mala = platform::lower(kod);

@@ -375,11 +375,14 @@ void zatwierdzDane(app::Aplikacja& a) {
     o.pic(4).setEnabled(false);
     o.daneklas.setEnabled(false);
   }
-  const bool klasyWolne = p.pulaKlas.empty() || p.zajeteSale.empty() ||
-                          (static_cast<long>(p.pulaKlas.size()) == s.pelnaDlugoscPuli && sKlasy &&
-                           timetable::planPusty(s, p, timetable::FormaPlanuPustego::SaleWolne));
-  o.pic(4).setEnabled(klasyWolne);
-  o.daneklas.setEnabled(klasyWolne);
+  const auto otworzKlasy = [&] {
+    const bool klasyWolne = p.pulaKlas.empty() || p.zajeteSale.empty() ||
+                            (static_cast<long>(p.pulaKlas.size()) == s.pelnaDlugoscPuli && sKlasy &&
+                             timetable::planPusty(s, p, timetable::FormaPlanuPustego::SaleWolne));
+    o.pic(4).setEnabled(klasyWolne);
+    o.daneklas.setEnabled(klasyWolne);
+  };
+  otworzKlasy();
   if (!s.kodyNauczycieli.empty()) {
     o.wydruklisty.setEnabled(true);
     o.pic(6).setEnabled(true);
@@ -435,6 +438,11 @@ void zatwierdzDane(app::Aplikacja& a) {
     o.pic(7).setEnabled(gotowe);
     o.pic(8).setEnabled(gotowe);
   }
+  // A class added or taken out, or a teacher taken out with his weekly
+  // hours, changed the length of the pools under the panel: the class data
+  // are judged again against the full pool length as it now is.
+  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a);
+  otworzKlasy();
   poPrzycisku(a);
 }
 
