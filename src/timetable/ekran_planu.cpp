@@ -68,6 +68,17 @@ void ustawSiatki(app::Aplikacja& a, double szerokosc0, bool paskiPrzedmiotow) {
   }
 }
 
+// The numbers of rows 0 to L down the fixed column, in one paste.
+void numeryWierszy(platform::Grid& g, const std::string& numeryLekcji, int L) {
+  g.setRow(0);
+  g.setCol(0);
+  g.setRowSel(L);
+  g.setColSel(0);
+  std::string t;
+  for (int r = 0; r <= L; ++r) t += shell::srodek(numeryLekcji, 3L * r + 1, 3) + "\r";
+  g.setClip(t);
+}
+
 void dzienOpcja(app::Aplikacja& a, int d) {
   platform::OptionButton& o = a.okno.Option3d(d);
   if (o.value()) o.setValue(false);
@@ -327,15 +338,7 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
   // 3.
   step([&] { g.setCols(J + 1); });
   // 4. Row labels.
-  step([&] {
-    g.setRow(0);
-    g.setCol(0);
-    g.setRowSel(L);
-    g.setColSel(0);
-    std::string t;
-    for (int r = 0; r <= L; ++r) t += shell::srodek(a.wybor.numeryLekcji, 3L * r + 1, 3) + "\r";
-    g.setClip(t);
-  });
+  step([&] { numeryWierszy(g, a.wybor.numeryLekcji, L); });
   // 5. The body, row by row.
   step([&] {
     if (J == 0 || L == 0) return;
@@ -393,13 +396,8 @@ void wypelnijPlanNauczycieli(app::Aplikacja& a, int d, int w, double cw, const s
   wskaznik(a, platform::pointer::Hourglass);
   const int v = a.widok.trybWidoku;
   a.widok.trybWidoku = 2;
-  g.setRow(0);
-  g.setCol(0);
-  g.setRowSel(L);
-  g.setColSel(0);
+  numeryWierszy(g, a.wybor.numeryLekcji, L);
   std::string t;
-  for (int r = 0; r <= L; ++r) t += shell::srodek(a.wybor.numeryLekcji, 3L * r + 1, 3) + "\r";
-  g.setClip(t);
   for (int k = 1; k <= T; ++k) {
     g.setColWidth(k, cw);
     g.setRow(0);
