@@ -27,6 +27,7 @@
 #include "app/aplikacja.h"
 #include "app/okno_glowne.h"
 #include "files_output/plik_planu.h"
+#include "school_data/panel_danych.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
 
@@ -382,6 +383,70 @@ TEST_F(Program, TheRightButtonOverTheClassGridTogglesTheLessonsLock) {
   EXPECT_TRUE(a.plan.blokadyLekcji.get(1, 2, 1));
   EXPECT_EQ(g.cellBackColorAt(2, 1), 0x00DCF064u);
   EXPECT_FALSE(a.szk.lekcjeZmienione);  // no Click came with the right button
+}
+
+TEST_F(Program, DeleteInTheDataListsRemovesTheSelectedEntry) {
+  auto& o = a.okno;
+  const long pominiete = platform::skippedSteps().count;
+  auto lista = [&](platform::ListBox& l) {
+    auto* w = qobject_cast<QListWidget*>(ui.widget(l));
+    EXPECT_NE(w, nullptr) << l.name();
+    return w;
+  };
+  // The items' first characters: a class's name, a teacher's code, a room.
+  const auto teksty = [](QListWidget* w) {
+    QStringList t;
+    for (int i = 0; i < w->count(); ++i) t << w->item(i)->text().left(3).remove('-').trimmed();
+    return t;
+  };
+  const auto wpisz = [&](platform::TextBox& b, const char* t) {
+    ui.zdarzenie([&] {
+      b.raiseGotFocus();
+      b.typeText(t);
+    });
+  };
+  // Classes 1A and 2B; 1A selected, Delete in the class list.
+  qobject_cast<QPushButton*>(ui.widget(o.pic(4)))->click();
+  for (const char* k : {"1A", "2B"}) {
+    wpisz(o.Text1, k);
+    ui.zdarzenie([&] { o.Text1.type(13); });
+  }
+  QListWidget* klasy = lista(o.klasy);
+  ASSERT_EQ(klasy->count(), 2);
+  ui.zdarzenie([&] { o.klasy.setListIndex(0); });
+  klawisz(klasy, Qt::Key_Delete);
+  EXPECT_EQ(a.szk.kodyKlas, "2B");
+  EXPECT_EQ(teksty(klasy), QStringList{"2B"});
+
+  // Teachers AB and CD, rooms 10 and 12, in the teacher panel.
+  ui.zdarzenie([&] { school_data::otworzDaneNauczycieli(a); });
+  for (auto [nazwisko, kodN] : {std::pair{"Nowak", "AB"}, {"Kowalski", "CD"}}) {
+    wpisz(o.Text2, nazwisko);
+    ui.zdarzenie([&] {
+      o.Text2.type(13);
+      o.kod.typeText(kodN);
+      o.kod.type(13);
+    });
+  }
+  for (const char* s : {"10", "12"}) {
+    wpisz(o.Text4, s);
+    ui.zdarzenie([&] { o.Text4.raiseKeyDown(platform::vk::Return); });
+  }
+  QListWidget* nau = lista(o.nau);
+  QListWidget* sale = lista(o.List1);
+  ASSERT_TRUE(nau->isVisible() && sale->isVisible());
+  ASSERT_EQ(teksty(nau), (QStringList{"AB", "CD"}));
+  ASSERT_EQ(teksty(sale), (QStringList{"10", "12"}));
+  ui.zdarzenie([&] { o.nau.setListIndex(0); });
+  klawisz(nau, Qt::Key_Delete);
+  EXPECT_EQ(a.szk.kodyNauczycieli.substr(0, 2), "CD");
+  EXPECT_EQ(teksty(nau), QStringList{"CD"});
+  ui.zdarzenie([&] { o.List1.setListIndex(0); });
+  klawisz(sale, Qt::Key_Delete);
+  EXPECT_EQ(a.szk.saleOgolne, " 12_");
+  EXPECT_EQ(teksty(sale), QStringList{"12"});
+  EXPECT_EQ(sale->currentRow(), -1);
+  EXPECT_EQ(platform::skippedSteps().count, pominiete);
 }
 
 }  // namespace
