@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -446,6 +447,43 @@ TEST_F(Program, DeleteInTheDataListsRemovesTheSelectedEntry) {
   EXPECT_EQ(a.szk.saleOgolne, " 12_");
   EXPECT_EQ(teksty(sale), QStringList{"12"});
   EXPECT_EQ(sale->currentRow(), -1);
+  EXPECT_EQ(platform::skippedSteps().count, pominiete);
+}
+
+TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
+  const long pominiete = platform::skippedSteps().count;
+  auto& o = a.okno;
+  // The small plan: AB placed in 1B at day 1, row 3, then the subjects view.
+  ui.zdarzenie([&] {
+    o.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+    files_output::odczytajPlan(a);
+    o.ukladplan.choose();
+    o.ukladrecz.choose();
+    o.klasa(1).selectCell(3, 3);
+    for (char c : std::string("AB")) o.klasa(1).raiseKeyPress(c);
+    o.ukladplan.choose();
+    o.przedmioty.choose();
+    o.naucz(1).selectCell(3, 1);
+  });
+  ASSERT_EQ(a.widok.trybWidoku, 1);
+  QWidget* n = ui.widget(o.naucz(1));
+  ASSERT_TRUE(n != nullptr && n->isVisible());
+  // The cell takes the text while it is typed; nothing is booked before Enter
+  // is released.
+  for (char z : std::string("mat101")) klawisz(n, std::toupper(z), QString(QChar(z)));
+  EXPECT_EQ(o.naucz(1).textMatrix(3, 1), "mat101");
+  QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(n, &wcisniety);
+  EXPECT_EQ(a.plan.planNauczycieli[1].substr(5 * 3, 5), "1B   ");
+  QKeyEvent zwolniony(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(n, &zwolniony);
+  EXPECT_EQ(a.plan.planNauczycieli[1].substr(5 * 3, 5), "1B101");
+  EXPECT_EQ(o.naucz(1).textMatrix(3, 1), "1B101");
+  EXPECT_EQ(o.klasa(1).textMatrix(3, 2), "mat101");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(ui.widget(o.Text3))->text(), "102_");
+  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_EQ(o.naucz(1).row(), 3);
+  EXPECT_EQ(o.naucz(1).col(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
 }
 
