@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -484,6 +485,66 @@ TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   EXPECT_TRUE(a.wybor.wpis.empty());
   EXPECT_EQ(o.naucz(1).row(), 3);
   EXPECT_EQ(o.naucz(1).col(), 1);
+  EXPECT_EQ(platform::skippedSteps().count, pominiete);
+}
+
+TEST_F(Program, DigitsTypedIntoTheLessonHoursGridCommitOnEnter) {
+  const long pominiete = platform::skippedSteps().count;
+  auto& o = a.okno;
+  // Class 1A, teachers AB and CD, room 10, entered through the data panels;
+  // the first confirmation offers to save the plan, which is declined.
+  std::vector<QString> dialogi;
+  QTimer odmowa;
+  QObject::connect(&odmowa, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialogi.push_back(d->windowTitle());
+      d->reject();
+    }
+  });
+  odmowa.start(0);
+  ui.zdarzenie([&] {
+    o.dane.Click();
+    o.daneklas.choose();
+    o.Text1.raiseGotFocus();
+    o.Text1.typeText("1A");
+    o.Text1.type(13);
+    o.wyborKlasy(2).press();
+    o.dane.Click();
+    o.danenaucz.choose();
+    o.Text4.raiseGotFocus();
+    o.Text4.typeText("10");
+    o.Text4.raiseKeyDown(platform::vk::Return);
+    for (auto [nazwisko, kodN] : {std::pair{"Nowak", "AB"}, {"Kowalski", "CD"}}) {
+      o.Text2.raiseGotFocus();
+      o.Text2.typeText(nazwisko);
+      o.Text2.type(13);
+      o.kod.typeText(kodN);
+      o.kod.type(13);
+    }
+    o.wyborKlasy(2).press();
+    o.dane.Click();
+    o.danelekcje.choose();
+  });
+  odmowa.stop();
+  EXPECT_EQ(dialogi.size(), 1u);
+  auto* s = dynamic_cast<qtfront::Siatka*>(ui.widget(o.grid));
+  ASSERT_TRUE(s != nullptr && s->isVisible());
+  ASSERT_EQ(o.grid.textMatrix(0, 2), "CD");
+  ui.zdarzenie([&] { o.grid.selectCell(1, 2); });
+  // Two digits show as typed; a third is dropped; Enter commits.
+  for (char z : std::string("123")) klawisz(s, z, QString(QChar(z)));
+  EXPECT_EQ(o.grid.textMatrix(1, 2), "12");
+  EXPECT_EQ(a.plan.pulaNauczycieli.find("CD 1A"), std::string::npos);
+  klawisz(s, Qt::Key_Return, "\r");
+  EXPECT_EQ(o.grid.textMatrix(1, 2), "12");
+  EXPECT_EQ(o.grid.textMatrix(1, 3), "12");  // the row's total
+  EXPECT_EQ(o.grid.textMatrix(2, 2), "12");  // the teacher's total
+  EXPECT_EQ(static_cast<unsigned char>(a.szk.macierzGodzin[1]), 48 + 12);  // 1A's hours with CD
+  std::string pula = "CD ";
+  for (int i = 0; i < 11; ++i) pula += "1A ";
+  EXPECT_NE(a.plan.pulaNauczycieli.find(pula + "1A.*"), std::string::npos) << a.plan.pulaNauczycieli;
+  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_EQ(o.grid.row(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
 }
 
