@@ -69,6 +69,20 @@ struct Program : ::testing::Test {
     okno = ui.okno(a.okno, false).okno();
     QApplication::processEvents();
   }
+  // The small plan of the fixtures, loaded as the file command loads it.
+  void wczytajMalyPlan() {
+    ui.zdarzenie([&] {
+      a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+      files_output::odczytajPlan(a);
+    });
+  }
+  // pic(7) pressed: the planning menu's opening and the codes view.
+  void widokKodow() {
+    auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));
+    ASSERT_NE(p7, nullptr);
+    p7->click();
+    QApplication::processEvents();
+  }
   void klawisz(QWidget* w, int k, const QString& t = {}) {
     QKeyEvent d(QEvent::KeyPress, k, Qt::NoModifier, t);
     QApplication::sendEvent(w, &d);
@@ -329,17 +343,10 @@ TEST(FiltrPlikow, OldFilterBecomesQtFilterList) {
 }
 
 TEST_F(Program, TheCodesViewGivesTheClassGridTheFocusAndTakesTypedCodes) {
-  ui.zdarzenie([&] {
-    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
-  });
-  // pic(7): the planning menu's opening and the codes view, in which the
-  // day switch asks the focus for the teacher grid before the class grid
-  // asks for it: the class grid keeps it.
-  auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));
-  ASSERT_NE(p7, nullptr);
-  p7->click();
-  QApplication::processEvents();
+  wczytajMalyPlan();
+  // In the codes view the day switch asks the focus for the teacher grid
+  // before the class grid asks for it: the class grid keeps it.
+  widokKodow();
   QWidget* klasa = ui.widget(a.okno.klasa(1));
   okno->activateWindow();
   QApplication::processEvents();
@@ -356,14 +363,8 @@ TEST_F(Program, TheCodesViewGivesTheClassGridTheFocusAndTakesTypedCodes) {
 }
 
 TEST_F(Program, TheRightButtonOverTheClassGridTogglesTheLessonsLock) {
-  ui.zdarzenie([&] {
-    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
-  });
-  auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));
-  ASSERT_NE(p7, nullptr);
-  p7->click();
-  QApplication::processEvents();
+  wczytajMalyPlan();
+  widokKodow();
   auto* s = dynamic_cast<qtfront::Siatka*>(ui.widget(a.okno.klasa(1)));
   ASSERT_NE(s, nullptr);
   platform::Grid& g = a.okno.klasa(1);
