@@ -243,3 +243,17 @@ TEST(NauczycielKodu, ACodeCountsOnlyAtACodesPlace) {
   EXPECT_EQ(nauczycielKodu(s, "0C"), 0);
   EXPECT_EQ(nauczycielKodu(s, "A"), 0);
 }
+
+TEST(KodWTekscie, ACodeIsFoundInEitherCaseAnywhereInTheRowAlsoAcrossACellBoundary) {
+  struct Przypadek {
+    const char* tekst;
+    const char* kod;
+    bool jest;
+  };
+  const Przypadek przypadki[] = {
+      {"==\tAB\t==\t", "ab", true}, {"==\tcd\t", "CD", true}, {"==\tAC\t", "AB", false},
+      {"XAQBZ.", "AQ", true},       {"B A\t", "A", false},    {"", "AB", false},
+  };
+  for (const auto& p : przypadki)
+    if (std::string_view(p.kod).size() == 2) EXPECT_EQ(kodWTekscie(p.tekst, p.kod), p.jest) << p.tekst << " " << p.kod;
+}

@@ -76,6 +76,10 @@ struct KontekstUkladania {
   long usuniete = 0;
 
   ObserwatorUkladania* obserwator = nullptr;
+
+  // The daily target of every class column, worked out at its first use
+  // from celDzienny and the hours matrix's row keys.
+  mutable std::vector<int> celKolumn;
 };
 
 }  // namespace timetable

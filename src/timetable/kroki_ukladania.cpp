@@ -110,7 +110,7 @@ void pokaz(KontekstUkladania& c, const Lekcja& l) {
 
 // Cuts the first item of `kod` from the record of `rekordKod` in a pool.
 void zdejmijZPuli(std::string& pula, std::string_view rekordKod, std::string_view kod) {
-  const long rekord = znajdzRekord(pula, rekordKod);
+  const long rekord = rekordPuli(pula, rekordKod);
   if (rekord == 0 || !zdejmijLekcje(pula, rekord, kod))
     throw platform::RuntimeError(platform::err::InvalidCall, "lesson missing from the other pool");
 }
@@ -126,6 +126,38 @@ bool kodWielki(std::string_view k) {
 bool kodMaly(std::string_view k) {
   for (char ch : k)
     if (platform::upper(static_cast<unsigned char>(ch)) != static_cast<unsigned char>(ch)) return true;
+  return false;
+}
+
+long rekordPuli(std::string_view pula, std::string_view kod) {
+  if (kod.size() != 2) return znajdzRekord(pula, kod);
+  const auto naMiejscu = [&](size_t i) {
+    return i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ';
+  };
+  if (naMiejscu(0)) return 1;
+  for (size_t i = pula.find('*'); i != std::string_view::npos; i = pula.find('*', i + 1))
+    if (naMiejscu(i + 1)) return static_cast<long>(i + 2);
+  return 0;
+}
+
+bool kodWTekscie(std::string_view tekst, std::string_view kod) {
+  const auto u0 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[0])));
+  const auto u1 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[1])));
+  const auto m0 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[0])));
+  const auto m1 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[1])));
+  const size_t n = tekst.size();
+  // A row is made of 3-character cells. When no separator between them is
+  // one of the code's characters, the code can only stand at a cell's start.
+  bool tylkoKomorki = n % 3 == 0;
+  for (size_t i = 2; tylkoKomorki && i < n; i += 3) {
+    const char x = tekst[i];
+    tylkoKomorki = x != u0 && x != u1 && x != m0 && x != m1;
+  }
+  const size_t krok = tylkoKomorki ? 3 : 1;
+  for (size_t i = 0; i + 1 < n; i += krok) {
+    const char a = tekst[i], b = tekst[i + 1];
+    if ((a == u0 && b == u1) || (a == m0 && b == m1)) return true;
+  }
   return false;
 }
 
@@ -151,16 +183,23 @@ char zmianaKlasy(const KontekstUkladania& c, int k) {
 
 int celKlasy(const KontekstUkladania& c, int k) {
   const auto& s = c.szk;
-  if (k < 1 || k > s.liczbaKolumnKlas()) return 0;
-  const std::string kod = s.kodyKlas.substr(static_cast<size_t>(2 * (k - 1)), 2);
-  if (kodMaly(kod)) return 0;
-  const std::string klucz = kod + " ";
-  for (size_t i = 0; i + 3 <= s.wierszeGodzin.size(); i += 3)
-    if (s.wierszeGodzin.compare(i, 3, klucz) == 0) {
-      const size_t r = i / 3 + 1;
-      return r < c.celDzienny.size() ? c.celDzienny[r] : 0;
+  const int nK = s.liczbaKolumnKlas();
+  if (k < 1 || k > nK) return 0;
+  if (c.celKolumn.size() != static_cast<size_t>(nK) + 1) {
+    c.celKolumn.assign(static_cast<size_t>(nK) + 1, 0);
+    for (int j = 1; j <= nK; ++j) {
+      const std::string kod = s.kodyKlas.substr(static_cast<size_t>(2 * (j - 1)), 2);
+      if (kodMaly(kod)) continue;
+      const std::string klucz = kod + " ";
+      for (size_t i = 0; i + 3 <= s.wierszeGodzin.size(); i += 3)
+        if (s.wierszeGodzin.compare(i, 3, klucz) == 0) {
+          const size_t r = i / 3 + 1;
+          c.celKolumn[static_cast<size_t>(j)] = r < c.celDzienny.size() ? c.celDzienny[r] : 0;
+          break;
+        }
     }
-  return 0;
+  }
+  return c.celKolumn[static_cast<size_t>(k)];
 }
 
 int ostatniaKlasaDnia(const KontekstUkladania& c) {
@@ -182,7 +221,7 @@ int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
 std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
   auto& pula = c.plan.pulaKlas;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
-  c.pozycjaKlasy = znajdzRekord(pula, c.kodKlasy);
+  c.pozycjaKlasy = rekordPuli(pula, c.kodKlasy);
   if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
   if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");
@@ -250,8 +289,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
           ostatniBezOkienek = true;
         } else {
           ostatniBezOkienek = false;
-          const std::string u = platform::upper(kod), m = platform::lower(kod);
-          const bool wWierszu = wiersz.find(u) != std::string_view::npos || wiersz.find(m) != std::string_view::npos;
+          const bool wWierszu = kodWTekscie(wiersz, kod);
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));

@@ -59,6 +59,12 @@ char zmianaKlasy(const KontekstUkladania& c, int k);
 int celKlasy(const KontekstUkladania& c, int k);
 // The class shown in the last grid column of the day, 0 when none.
 int ostatniaKlasaDnia(const KontekstUkladania& c);
+// The record of `kod` in a pool, as znajdzRekord finds it (at the start or
+// right after a "*"), looked for from record to record.
+long rekordPuli(std::string_view pula, std::string_view kod);
+// Whether a 2-character code stands anywhere in a text, in either case.
+bool kodWTekscie(std::string_view tekst, std::string_view kod);
+
 // Teacher number of a code in kodyNauczycieli (either case), 0 for none.
 int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod);
 

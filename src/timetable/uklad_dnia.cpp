@@ -99,7 +99,7 @@ bool wypelnijKomorke(KontekstUkladania& c, int r, int k) {
   auto& pula = c.plan.pulaKlas;
   const int d = c.dzien;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
-  c.pozycjaKlasy = znajdzRekord(pula, c.kodKlasy);
+  c.pozycjaKlasy = rekordPuli(pula, c.kodKlasy);
   if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
   if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");

@@ -31,7 +31,7 @@ void usunLekcje(KontekstUkladania& c, int r, int k) {
   const std::string C = wez(s.kodyKlas, 2L * k - 1, 2);
   const long P = komorkaKlasy(s, r, k);
   const std::string stary = wez(p.planKlas[D], P, 2);
-  const long rekord = znajdzRekord(p.pulaKlas, C);
+  const long rekord = rekordPuli(p.pulaKlas, C);
   if (rekord == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const int t = nauczycielKodu(s, stary);
   if (t == 0) return;  // no teacher's code: the grid only shows it blank
@@ -40,7 +40,7 @@ void usunLekcje(KontekstUkladania& c, int r, int k) {
   const long Q = indeksSlotu(s, d, r);
   const long O = szukaj(s.saleKlas, C);
   // Everything the removal needs is looked up before anything changes.
-  const long rn = znajdzRekord(p.pulaNauczycieli, stary);
+  const long rn = rekordPuli(p.pulaNauczycieli, stary);
   if (rn == 0 || koniecRekordu(p.pulaNauczycieli, rn) == 0)
     throw platform::RuntimeError(platform::err::InvalidCall, "teacher record missing");
   const long koniec = koniecRekordu(p.pulaKlas, rekord);
