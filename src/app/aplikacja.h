@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "school_data/dane_szkoly.h"
 #include "shell/powloka.h"
+#include "timetable/kontekst_ukladania.h"
 #include "timetable/plan.h"
 #include "timetable/wybor.h"
 
@@ -19,6 +20,7 @@ struct Aplikacja : shell::Powloka {
   timetable::Plan plan;
   timetable::Wybor wybor;  // the planning screen's typing and selection state
   overtime::Nadgodziny ndg;
+  timetable::StanUkladania ukladanie;  // what lasts between automatic presses
 };
 
 }  // namespace app

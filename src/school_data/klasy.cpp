@@ -167,6 +167,9 @@ void budujPlanKlas(app::Aplikacja& a) {
   const int L = s.liczbaLekcji;
   const int D = dni(a);
   zerujLicznikiSal(a);
+  // New class plans: nothing of the automatic placement's lasting state
+  // belongs to them.
+  a.ukladanie = {};
 
   // One entry per class column: its code and its shift and day flag of
   // every day.
