@@ -15,7 +15,7 @@
 #include <string>
 
 #include "files_output/komendy_plikow.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "shell/ustawienia.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"

@@ -144,7 +144,7 @@ int wydrukDoPliku(app::Aplikacja& a) {
 void wyczyscEkrany(app::Aplikacja& a) {
   auto& o = a.okno;
   const int dni = a.szk.liczbaDni;
-  platform::step([&] { shell::ukryj(o.ekranyPlanu()); });
+  platform::step([&] { app::ukryj(o.ekranyPlanu()); });
   platform::step([&] {
     for (int d = 1; d <= dni; ++d) {
       o.klasa(d).setVisible(false);
@@ -192,7 +192,7 @@ void odklas(app::Aplikacja& a) {
 void otwarciePlik(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
-  shell::ukryj(o.paneleNarzedzi());
+  app::ukryj(o.paneleNarzedzi());
   o.wydruklisty.setEnabled(!s.kodyNauczycieli.empty());
   s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
   if (timetable::planPusty(s, a.plan)) {

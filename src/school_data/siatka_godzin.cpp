@@ -6,7 +6,7 @@
 #include "school_data/nauczyciele.h"
 #include "school_data/panel_danych.h"
 #include "shell/sloty.h"
-#include "shell/wyjscie.h"
+#include "app/wyjscie.h"
 #include "timetable/model.h"
 #include "timetable/pule.h"
 
@@ -190,7 +190,7 @@ void zapiszGodzinyLekcji(app::Aplikacja& a, int r, int c, std::string& wpisany, 
     wpisany.clear();
     zakonczEdycje(a);
     a.zapytaj(cp1250("To lekka przesada.Żegnam."), 0);
-    shell::wyjscie(a);
+    app::wyjscie(a);
     return;
   }
   komorkaMacierzy(a, r, c) = znak48(n);

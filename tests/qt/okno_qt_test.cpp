@@ -27,7 +27,7 @@
 #include "qt/siatka.h"
 #include "qt/uslugi.h"
 #include "app/aplikacja.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "files_output/plik_planu.h"
 #include "school_data/panel_danych.h"
 #include "support/fakes.h"

@@ -1,4 +1,4 @@
-#include "shell/okno_glowne.h"
+#include "shell/przeciaganie.h"
 
 #include "shell/powloka.h"
 #include "shell/tytul.h"

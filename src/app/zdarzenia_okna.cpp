@@ -1,4 +1,4 @@
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,7 +42,7 @@ platform::ScreenArea naEkranie(platform::ScreenArea okno, const std::vector<plat
 }  // namespace
 
 using platform::step;
-using shell::PLANY;
+using app::PLANY;
 using shell::Ustawienia;
 using shell::Widok;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "shell/ustawienia.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/aplikacja_testowa.h"
@@ -15,7 +15,7 @@ namespace {
 struct OknoGlowne : ::testing::Test {
   KatalogTymczasowy k;  // the program's folder, with no settings file yet
   AplikacjaTestowa t;
-  shell::PLANY& o = t.a.okno;
+  app::PLANY& o = t.a.okno;
   void SetUp() override {
     t.a.widok.folderProgramu = k.sciezka.string();
     app::Main(t.a);
@@ -173,7 +173,7 @@ struct Miejsce {
   const platform::Control* c;
   double l, t, w, h;
 };
-std::vector<Miejsce> uklad(const shell::PLANY& o, double W, double H) {
+std::vector<Miejsce> uklad(const app::PLANY& o, double W, double H) {
   const double P = kProjekt;
   const double rzad = H - 300 - 200;          // the bottom button row
   const double info = (H - 400) / 2;          // Text3's Top
@@ -224,7 +224,7 @@ std::vector<Miejsce> uklad(const shell::PLANY& o, double W, double H) {
 }
 
 TEST_F(OknoGlowne, ResizeLaysOutEveryControlByTheTable) {
-  const shell::PLANY projekt;
+  const app::PLANY projekt;
   for (auto [W, H] : {std::pair{14700.0, 7400.0}, {12000.0, 6000.0}}) {
     rozmiar(W, H + 700, H);
     rozmiar(W, H + 700, H);  // blok takes the note button's Top from the previous layout
@@ -338,7 +338,7 @@ namespace {
 
 // At design already, before any plan is loaded.
 TEST(OknoGlowneProjekt, DayOptionsPanelColoursAndWorkbookBoxAtDesign) {
-  shell::PLANY o;
+  app::PLANY o;
   const char* dni[] = {"Po", "Wt", "Śr", "Cz", "Pi", "So"};
   for (int d = 1; d <= 6; ++d) EXPECT_EQ(o.Option3d(d).caption(), cp(dni[d - 1])) << d;
   EXPECT_EQ(o.Panel3D2.backColor(), 0x00C0FFFFu);  // RGB 255, 255, 192
