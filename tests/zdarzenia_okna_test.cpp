@@ -349,13 +349,13 @@ TEST(OknoGlowneProjekt, DayOptionsPanelColoursAndWorkbookBoxAtDesign) {
 
 // The caption of a day is its entry's name without the weekday digit.
 TEST(DniTygodnia, NameOfADayIsItsEntryWithoutTheDigit) {
-  const std::string dni = cp(school_data::kDniTygodnia);
-  EXPECT_EQ(school_data::nazwaDnia(dni, 1), "Poniedz.");
-  EXPECT_EQ(school_data::nazwaDnia(dni, 3), cp("Środa"));
-  EXPECT_EQ(school_data::nazwaDnia(dni, 6), "Sobota");
-  EXPECT_EQ(school_data::nazwaDnia(dni, 7), "");
-  EXPECT_EQ(school_data::nazwaDnia("12Pon*", 1), "Pon");
-  EXPECT_EQ(school_data::nazwaDnia("1Pon", 1), "Pon");
+  const std::string dni = cp(shell::kDniTygodnia);
+  EXPECT_EQ(shell::nazwaDnia(dni, 1), "Poniedz.");
+  EXPECT_EQ(shell::nazwaDnia(dni, 3), cp("Środa"));
+  EXPECT_EQ(shell::nazwaDnia(dni, 6), "Sobota");
+  EXPECT_EQ(shell::nazwaDnia(dni, 7), "");
+  EXPECT_EQ(shell::nazwaDnia("12Pon*", 1), "Pon");
+  EXPECT_EQ(shell::nazwaDnia("1Pon", 1), "Pon");
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ void wczytajOkno(Aplikacja& a) {
 
 void inicjuj(Aplikacja& a) {
   step([&] {
-    a.szk.dniTygodniaAscii = school_data::kDniTygodniaAscii;
-    a.szk.dniTygodnia = platform::cp1250(school_data::kDniTygodnia);
-    a.szk.dniNauki = platform::cp1250(school_data::kDniNauki);
-    a.szk.dniNaukiAscii = school_data::kDniNaukiAscii;
+    a.szk.dniTygodniaAscii = shell::kDniTygodniaAscii;
+    a.szk.dniTygodnia = platform::cp1250(shell::kDniTygodnia);
+    a.szk.dniNauki = platform::cp1250(shell::kDniNauki);
+    a.szk.dniNaukiAscii = shell::kDniNaukiAscii;
   });
   step([&] {
     a.wybor.biezacyDzien = 1;

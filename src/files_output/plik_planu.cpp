@@ -8,7 +8,7 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
 #include "app/aplikacja.h"
@@ -272,7 +272,7 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.dane.setEnabled(true);
 
   for (int d = 1; d <= D; ++d) {
-    const std::string nazwa = school_data::nazwaDnia(s.dniNauki, d);
+    const std::string nazwa = shell::nazwaDnia(s.dniNauki, d);
     okno.dni(d).setCaption(nazwa);
     okno.Option3d(d).setCaption(nazwa.substr(0, 2));
   }

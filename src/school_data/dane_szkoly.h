@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/cp1250.h"
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 
 namespace school_data {
 
@@ -33,10 +33,10 @@ struct DaneSzkoly {
   std::string saleKlas;             // 6 a reservation
 
   // Day names: weekday digit, name and "*" each (code page 1250).
-  std::string dniTygodnia = platform::cp1250(kDniTygodnia);
-  std::string dniTygodniaAscii = kDniTygodniaAscii;
-  std::string dniNauki = platform::cp1250(kDniNauki);
-  std::string dniNaukiAscii = kDniNaukiAscii;
+  std::string dniTygodnia = platform::cp1250(shell::kDniTygodnia);
+  std::string dniTygodniaAscii = shell::kDniTygodniaAscii;
+  std::string dniNauki = platform::cp1250(shell::kDniNauki);
+  std::string dniNaukiAscii = shell::kDniNaukiAscii;
 
   // Length of pulaKlas while no lesson is placed.
   long pelnaDlugoscPuli = 0;

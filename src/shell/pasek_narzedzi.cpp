@@ -1,7 +1,7 @@
 #include "shell/pasek_narzedzi.h"
 
 #include "platform/cp1250.h"
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 #include "shell/kolory.h"
 #include "shell/powloka.h"
 
@@ -41,13 +41,13 @@ PasekNarzedzi::PasekNarzedzi() {
   frame3d1.setEnabled(false);
   Panel3D6.add(frame3d1);
   // Each option shows the first two letters of its day's name.
-  const std::string dni = platform::cp1250(school_data::kDniTygodnia);
+  const std::string dni = platform::cp1250(kDniTygodnia);
   double lewo = 0;
   for (int d = 1; d <= 6; ++d) {
     platform::OptionButton& o = Option3d(d);
     o.move(lewo, 0, d == 2 ? 510 : 500, 240);
     lewo = o.right();
-    o.setCaption(school_data::nazwaDnia(dni, d).substr(0, 2));
+    o.setCaption(nazwaDnia(dni, d).substr(0, 2));
     o.setBackColor(kolor::Pomaranczowy);
     o.setForeColor(kolor::Granat);
     o.setVisible(d <= 5);

@@ -8,7 +8,7 @@
 
 #include "platform/services.h"
 #include "shell/informa.h"
-#include "app/plany.h"
+#include "shell/rama_okna.h"
 #include "shell/stan.h"
 
 namespace shell {
