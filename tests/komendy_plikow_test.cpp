@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "files_output/komendy_plikow.h"
-#include "files_output/nazwa_pliku.h"
+#include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
@@ -72,7 +72,7 @@ TEST(NazwaPliku, TheExtensionIsForcedOnTheFileNameOnly) {
       {"план.ёжик", ".kln", "план.klnк"},
       {"plan.żó", ".kln", "plan.kl"},
   };
-  for (auto& c : cases) EXPECT_EQ(files_output::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
+  for (auto& c : cases) EXPECT_EQ(platform::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
 }
 
 TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {

@@ -1,12 +1,11 @@
 #include "files_output/komendy_plikow.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "app/aplikacja.h"
-#include "files_output/nazwa_pliku.h"
 #include "files_output/plik_planu.h"
 #include "platform/cp1250.h"
+#include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "school_data/nauczyciele.h"
@@ -17,8 +16,6 @@ namespace {
 
 namespace err = platform::err;
 
-constexpr int kFlagiNadpisania = 2;          // ask before overwriting
-constexpr int kFlagiTylkoDoOdczytu = 263171;  // the read-only box came back ticked
 constexpr int kMbOk = 0;
 constexpr int kMbInformacja = 64;
 const char* const kTytul = "Plan lekcji";
@@ -28,32 +25,11 @@ const char* const kFiltrWydruku = "dane (*.txt)|*.txt|";
 const char* const kTytulZapisu = "Zapis pliku danych.";
 const char* const kTytulOdczytu = "Oczyt pliku danych.";
 
-bool jedenZ(int kod, std::initializer_list<int> kody) {
-  for (int k : kody)
-    if (k == kod) return true;
-  return false;
-}
-
-// Failures that the save roads pass over without their general message.
-bool cichyZapis(int kod) {
-  return jedenZ(kod, {err::DiskNotReady, err::Cancel, err::BadFileName, err::DeviceUnavailable,
-                      err::PathNotFound, err::BadFileName2});
-}
-
-bool cichyOdczyt(int kod) {
-  return jedenZ(kod, {err::FileNotFound, err::BadFileName, err::DiskNotReady, err::DeviceUnavailable,
-                      err::PathNotFound, err::BadFileName2});
-}
-
-// `przyrostek`: what the save dialog adds to a name typed without an
-// extension, so that its overwrite question is about the file written.
-void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr, const char* przyrostek = "") {
-  d.dialogTitle = tytul;
-  d.filter = filtr;
-  d.flags = kFlagiNadpisania;
-  d.filterIndex = 1;
-  d.defaultExt = przyrostek;
-}
+using platform::cichyOdczyt;
+using platform::cichyZapis;
+using platform::kFlagiTylkoDoOdczytu;
+using platform::ustawDialog;
+using platform::wymusRozszerzenie;
 
 int pokazZapis(app::Aplikacja& a) {
   return a.sv.fileDialog ? a.sv.fileDialog->showSave(a.okno.CMDialog1) : err::Cancel;

@@ -1,11 +1,11 @@
 #include "files_output/plik_planu.h"
-#include "files_output/nazwa_pliku.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "platform/cp1250.h"
+#include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "shell/dni_tygodnia.h"
@@ -53,7 +53,7 @@ void zapiszPlan(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
 
-  okno.CMDialog1.fileName = wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
+  okno.CMDialog1.fileName = platform::wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
 
   platform::FileWriter plik;
   if (const int kod = plik.open(okno.CMDialog1.fileName)) {
