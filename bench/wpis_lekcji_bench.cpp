@@ -160,7 +160,7 @@ BENCHMARK(BM_WpiszIUsunKod)->Unit(benchmark::kMicrosecond);
 void BM_WpisLekcji(benchmark::State& state) {
   Szkola s;
   s.klasa().selectCell(5, kKolumna);
-  auto& w = s.a.wybor;
+  auto& w = s.a.zaznaczenie;
   bool umiesc = true;
   for (auto _ : state) {
     w.wpis = umiesc ? kKod : "==";

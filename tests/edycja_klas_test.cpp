@@ -23,22 +23,22 @@ TEST(EdycjaKlas, SelectingACellShowsTheClassListFreeRoomsAndTheTeachersLessonsLe
   PlanMaly p;
   auto& o = p.a.okno;
   p.wybierz(2, 1);  // AB in 1A
-  EXPECT_EQ(p.a.wybor.staryKod, "AB");
-  EXPECT_EQ(p.a.wybor.nrKlasy, 1);
-  EXPECT_EQ(p.a.wybor.pulaBiezacejKlasy, "AB AB AB.ef ef.");
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "AB");
+  EXPECT_EQ(p.a.zaznaczenie.nrKlasy, 1);
+  EXPECT_EQ(p.a.zaznaczenie.pulaBiezacejKlasy, "AB AB AB.ef ef.");
   EXPECT_EQ(o.Text3.text(), "AB AB AB.ef ef.");
   EXPECT_EQ(o.text_sale.caption(), "wolnych sal : 2");
   EXPECT_TRUE(o.text_sale.visible());
   EXPECT_EQ(o.Panel3D5text.caption(), "( 5 )    Kowalski_____________AB");
   // A free cell: no old code, an empty status line.
   p.wybierz(3, 3);
-  EXPECT_EQ(p.a.wybor.staryKod, "");
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "");
   EXPECT_EQ(o.Text3.text(), "AB AB.CD CD.");
   EXPECT_EQ(o.Panel3D5text.caption(), "");
   // A group code counts the teacher's whole-class and group lessons, as his
   // upper-case code does; one general room of two is in use at that slot.
   p.wybierz(3, 2, 2);
-  EXPECT_EQ(p.a.wybor.staryKod, "ef");
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "ef");
   EXPECT_EQ(o.Panel3D5text.caption(), cp("( 3 )    Wiśniewska___________EF"));
   EXPECT_EQ(o.text_sale.caption(), "wolnych sal : 1");
   EXPECT_EQ(p.t.pominieteKroki(), 0);
@@ -65,7 +65,7 @@ TEST_P(Rownasie, TogglesAFreeOrClosedSlotAndSwallowsTheKey) {
   EXPECT_EQ(p.klasa().textMatrix(q.wiersz, q.kolumna), q.po);
   EXPECT_EQ(p.komorkaPlanu(q.wiersz, k), q.planKlas);
   EXPECT_EQ(p.komorkaPrzedmiotu(q.wiersz, k), q.przedmiot);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   // The plan changed, not the class records.
   EXPECT_TRUE(p.a.szk.lekcjeZmienione);
   EXPECT_FALSE(p.a.szk.klasyZmienione);
@@ -90,7 +90,7 @@ TEST(EdycjaKlas, EqualsOnALessonAndKeysOnAClosedCellChangeNothing) {
   p.wpisz(1, 1, "AB");
   EXPECT_EQ(p.klasa().textMatrix(1, 1), "  ");
   EXPECT_TRUE(migawka(p.a) == przed);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   EXPECT_TRUE(p.t.dialog.teksty().empty());
 }
 
@@ -102,12 +102,12 @@ TEST(EdycjaKlas, ACodeLeftHalfTypedIsUndoneByTheNextSelection) {
   EXPECT_EQ(p.klasa().textMatrix(2, 1), "AB");
   EXPECT_EQ(p.klasa().row(), 2);
   EXPECT_EQ(p.klasa().col(), 1);
-  EXPECT_EQ(p.a.wybor.staryKod, "AB");
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "AB");
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   // Digits and signs are no part of a code.
   p.wpisz(3, 1, "1");
   EXPECT_EQ(p.klasa().textMatrix(3, 1), "==");
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
 }
 
 TEST(EdycjaKlas, DeleteBlankAndDoubleClickTakeTheLessonOutAndUnlockTheCell) {
@@ -161,14 +161,14 @@ TEST_P(Wskazywanie, TheCaseComesFromTheClassListAndTheButton) {
   p.t.dialog.tak().tak();
   p.wybierz(q.wiersz, q.kolumna);
   p.a.okno.setMousePointer(platform::pointer::Cross);
-  p.a.wybor.wybranyKod = q.wybrany;
+  p.a.zaznaczenie.wybranyKod = q.wybrany;
   p.a.okno.text3_bis.setVisible(true);
   p.klasa().raiseMouseDown(q.przycisk, 0, 0, 0);
   EXPECT_EQ(p.klasa().textMatrix(q.wiersz, q.kolumna), q.komorka);
   EXPECT_EQ(p.komorkaPlanu(q.wiersz, p.a.plan.klasaKolumny.get(q.kolumna, 1)).substr(0, 2), q.komorka);
   EXPECT_TRUE(p.a.okno.Text3.visible());
   EXPECT_FALSE(p.a.okno.text3_bis.visible());
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EdycjaKlas, PickModeActsOnlyWithTheCross) {
   PlanMaly p;
   p.wybierz(3, 1);
-  p.a.wybor.wybranyKod = "AB";
+  p.a.zaznaczenie.wybranyKod = "AB";
   const Migawka przed = migawka(p.a);
   p.klasa().raiseMouseDown(platform::mouse::Left, 0, 0, 0);
   EXPECT_TRUE(migawka(p.a) == przed);
@@ -218,9 +218,9 @@ TEST(EdycjaKlas, TakingADayOutKeepsLockedLessonsAndAsksNothing) {
   EXPECT_FALSE(p.naucz().visible());
   EXPECT_EQ(p.klasa().row(), 2);
   EXPECT_EQ(p.klasa().col(), 1);
-  EXPECT_EQ(p.a.wybor.usuwanieSeryjne, 0);
+  EXPECT_EQ(p.a.zaznaczenie.usuwanieSeryjne, 0);
   EXPECT_EQ(p.a.okno.Panel3D5text.caption(), "");
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   EXPECT_EQ(p.t.pominieteKroki(), 0);
 }
 
@@ -292,7 +292,7 @@ TEST_P(Przedmioty, CommitRules) {
   }
   EXPECT_EQ(timetable::listaWolnychSal(p.a.plan.wolneSale, 1, q.wiersz), q.wolne);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
-  EXPECT_TRUE(p.a.wybor.wpis.empty() || std::string(q.tekst) == "12ab");
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty() || std::string(q.tekst) == "12ab");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -323,7 +323,7 @@ TEST(EdycjaPrzedmiotow, ATakenRoomLeavesQuestionMarksInTheEditedCell) {
   EXPECT_EQ(p.klasa().row(), 2);
   EXPECT_EQ(p.klasa().col(), 1);
   EXPECT_TRUE(migawka(p.a) == przed);
-  EXPECT_EQ(p.a.wybor.salaZajeta, 0);
+  EXPECT_EQ(p.a.zaznaczenie.salaZajeta, 0);
 }
 
 TEST(EdycjaPrzedmiotow, ATextIsStoredInTheCellWhereItsFirstKeyWasTyped) {

@@ -160,8 +160,8 @@ TEST(OknoGlowneStart, ProgramFolderWithoutTrailingSeparator) {
     // that cannot be entered stops nothing after it.
     EXPECT_EQ(t.fs.currentFolder.asked, std::vector<std::string>{p.folder});
     EXPECT_EQ(t.a.widok.sciezka, p.sciezka);
-    EXPECT_EQ(t.a.wybor.biezacyDzien, 1);
-    EXPECT_EQ(t.a.wybor.biezacyWiersz, 1);
+    EXPECT_EQ(t.a.zaznaczenie.biezacyDzien, 1);
+    EXPECT_EQ(t.a.zaznaczenie.biezacyWiersz, 1);
   }
   EXPECT_EQ(std::filesystem::current_path().string(), tu);
 }

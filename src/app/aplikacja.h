@@ -10,7 +10,9 @@
 #include "school_data/dane_szkoly.h"
 #include "shell/powloka.h"
 #include "timetable/plan.h"
-#include "timetable/wybor.h"
+#include "timetable/liczby_planowania.h"
+#include "timetable/stan_siatek.h"
+#include "timetable/zaznaczenie.h"
 
 namespace app {
 
@@ -26,7 +28,10 @@ struct Aplikacja : OknoGlowne, shell::Powloka {
 
   school_data::DaneSzkoly szk;
   timetable::Plan plan;
-  timetable::Wybor wybor;  // the planning screen's typing and selection state
+  // The planning screen's state apart from the plan.
+  timetable::Zaznaczenie zaznaczenie;
+  timetable::StanSiatek siatki;
+  timetable::LiczbyPlanowania liczby;
   overtime::Nadgodziny ndg;
 };
 

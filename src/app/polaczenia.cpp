@@ -68,7 +68,7 @@ void polacz(Aplikacja& a) {
   podlacz(o.pic(8).Click, [&a] {
     a.okno.wydruk_plik.setVisible(false);
     a.okno.export_exel.setVisible(false);
-    a.wybor.wolnyTekst = 0;
+    a.zaznaczenie.wolnyTekst = 0;
     timetable::przygotujPlanowanie(a);
     timetable::otworzWidokPrzedmiotow(a);
   });

@@ -102,8 +102,8 @@ void inicjuj(Aplikacja& a) {
     a.szk.dniNaukiAscii = shell::kDniNaukiAscii;
   });
   step([&] {
-    a.wybor.biezacyDzien = 1;
-    a.wybor.biezacyWiersz = 1;
+    a.zaznaczenie.biezacyDzien = 1;
+    a.zaznaczenie.biezacyWiersz = 1;
   });
   // The program's folder becomes the current folder (the help file is
   // opened from it by name); a folder that cannot be entered leaves it.

@@ -280,10 +280,10 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.Text7.setEnabled(false);
 
   for (int d = 1; d <= D; ++d) {
-    a.wybor.siatkaKlasGotowa[dzien(d)] = 0;
-    a.wybor.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
-    a.wybor.siatkaNauczycieliGotowa[dzien(d)] = 0;
-    a.wybor.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
+    a.siatki.siatkaKlasGotowa[dzien(d)] = 0;
+    a.siatki.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
+    a.siatki.siatkaNauczycieliGotowa[dzien(d)] = 0;
+    a.siatki.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
   }
 
   if (s.kodyNauczycieli.empty()) {
@@ -311,7 +311,7 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
 void odczytajPlan(app::Aplikacja& a) {
   a.szk.siatkaGodzinGotowa = 0;
   a.okno.text_sale.setVisible(false);
-  a.wybor.siatkaKlasGotowa[1] = 0;
+  a.siatki.siatkaKlasGotowa[1] = 0;
   ZawartoscPlanu z = zdekodujPlan(wczytajPlik(a.okno.CMDialog1.fileName));
   przejmijPlan(a, std::move(z));
 }

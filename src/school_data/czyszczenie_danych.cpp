@@ -19,7 +19,7 @@ void wskaznik(app::Aplikacja& a, int ksztalt) {
 // The day shown loses every lesson that is not locked.
 void wyczyscDzien(app::Aplikacja& a) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const std::string pytanie = platform::cp1250(" Czy napewno chcesz usunąć wprowadzone dane ? ") + "\r\n" +
                               platform::cp1250("Wszystkie zmiany będą utracone.");
   if (a.zapytaj(pytanie, -1) != -1) return;

@@ -22,12 +22,7 @@ inline int dni(const app::Aplikacja& a) { return std::clamp(a.szk.liczbaDni, 0, 
 inline bool daneLekcyjne(const app::Aplikacja& a) { return !a.szk.macierzGodzin.empty(); }
 
 // Every day grid is filled again when next shown.
-inline void wyczyscSiatki(app::Aplikacja& a) {
-  a.wybor.siatkaKlasGotowa.fill(0);
-  a.wybor.siatkaKlasPrzedmiotowGotowa.fill(0);
-  a.wybor.siatkaNauczycieliGotowa.fill(0);
-  a.wybor.siatkaNauczycieliPrzedmiotowGotowa.fill(0);
-}
+inline void wyczyscSiatki(app::Aplikacja& a) { a.siatki.wyczysc(); }
 
 // liczbaLekcji x liczbaDni zeros: the room counters of an empty plan.
 inline void zerujLicznikiSal(app::Aplikacja& a) {

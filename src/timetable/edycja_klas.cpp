@@ -25,7 +25,7 @@ bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
 // The cell turns white and loses its lock.
 void odblokuj(app::Aplikacja& a, platform::Grid& g) {
   g.setCellBackColor(kolor::Bialy);
-  a.plan.blokadyLekcji.set(g.col(), g.row(), a.wybor.biezacyDzien, false);
+  a.plan.blokadyLekcji.set(g.col(), g.row(), a.zaznaczenie.biezacyDzien, false);
 }
 
 // The number of lessons still to place of the teacher whose code (either
@@ -44,7 +44,7 @@ long lekcjeNauczyciela(const app::Aplikacja& a, const std::string& kod) {
 
 void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.klasa(d);
@@ -108,7 +108,7 @@ namespace {
 
 // Key press in the codes view (B); leaves at the first failure.
 void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = a.okno.klasa(d);
@@ -157,7 +157,7 @@ void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
 
 // Key press in the subjects view (F); failing steps are skipped.
 void klawiszPrzedmiotow(app::Aplikacja& a, int d, int klawisz) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = a.okno.klasa(d);
@@ -203,7 +203,7 @@ void klawiszPrzedmiotow(app::Aplikacja& a, int d, int klawisz) {
 // Double click or Delete in the subjects view (G): the cell's room is cleared.
 void usunSaleKlasy(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.klasa(d);
@@ -254,7 +254,7 @@ void klawiszKlasy(app::Aplikacja& a, int d, int& klawisz) {
   if (tryb != 0 && tryb != 1) return;
   planZmieniony(a);
   if (tryb == 0) {
-    auto& w = a.wybor;
+    auto& w = a.zaznaczenie;
     w.edycjaKomorkiKlasy = -1;
     step([&] { klawiszKodow(a, d, klawisz); });
     w.edycjaKomorkiKlasy = 0;
@@ -268,7 +268,7 @@ void klawiszWDolKlasy(app::Aplikacja& a, int d, int& kod) {
   platform::Grid& g = a.okno.klasa(d);
   if (a.widok.trybWidoku == 0) {
     if (g.text() == "  ") return;
-    auto& w = a.wybor;
+    auto& w = a.zaznaczenie;
     w.wpis = "==";
     g.setText("==");
     odblokuj(a, g);
@@ -290,7 +290,7 @@ void dwuklikKlasy(app::Aplikacja& a, int d) {
     usunSaleKlasy(a, d);
     return;
   }
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::Grid& g = a.okno.klasa(d);
   if (!w.staryKod.empty() && g.text() != "  ") {
     w.wpis = "  ";
@@ -304,7 +304,7 @@ void dwuklikKlasy(app::Aplikacja& a, int d) {
 void myszKlasy(app::Aplikacja& a, int d, int przycisk) {
   if (a.widok.trybWidoku != 0) return;
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   if (o.mousePointer() != platform::pointer::Cross || w.wybranyKod.size() != 2) return;
   o.Text3.setVisible(true);
   o.text3_bis.setVisible(false);
@@ -328,7 +328,7 @@ void myszKlasy(app::Aplikacja& a, int d, int przycisk) {
 void klawiszWGoreKlasy(app::Aplikacja& a, int d, int& kod) {
   if (a.widok.trybWidoku != 1 || kod == platform::vk::Back) return;
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.klasa(d);
@@ -377,7 +377,7 @@ void klawiszWGoreKlasy(app::Aplikacja& a, int d, int& kod) {
 
 void UsuwanieDanych(app::Aplikacja& a) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   const int d = w.biezacyDzien;
@@ -408,7 +408,7 @@ void UsuwanieDanych(app::Aplikacja& a) {
 }
 
 void UsuwanieWpisu(app::Aplikacja& a, int wiersz, int kolumna) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   const int d = w.biezacyDzien;

@@ -91,7 +91,7 @@ void kropka(app::Aplikacja& a, int d, int klawisz) {
 // Typing a subject text or a room into a lesson cell of the subjects view.
 void pisanie(app::Aplikacja& a, int d, int klawisz) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.naucz(d);
@@ -126,7 +126,7 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
 }  // namespace
 
 void zmianaKomorkiNauczyciela(app::Aplikacja& a, int d) {
-  const auto& w = a.wybor;
+  const auto& w = a.zaznaczenie;
   if (a.widok.trybWidoku == 0) {
     if (w.edycjaKomorkiKlasy == -1 || w.usuwanieSeryjne == -1) return;
     step([&] { liniaKodow(a, d); });
@@ -151,14 +151,14 @@ void klawiszWDolNauczyciela(app::Aplikacja& a, int d, int& kod) {
 }
 
 void klawiszWGoreNauczyciela(app::Aplikacja& a, int d, int& kod) {
-  if (a.widok.trybWidoku != 1 || kod != platform::vk::Return || a.wybor.wpis.empty()) return;
+  if (a.widok.trybWidoku != 1 || kod != platform::vk::Return || a.zaznaczenie.wpis.empty()) return;
   zatwierdzWpisNauczyciela(a, d);
 }
 
 void myszNauczyciela(app::Aplikacja& a, int d, int przycisk) {
   if (a.widok.trybWidoku != 0) return;
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::Grid& g = o.naucz(d);
   const bool krzyz = o.mousePointer() == platform::pointer::Cross;
   const bool wybor = (przycisk == platform::mouse::Right && !krzyz && g.col() > 0) ||
@@ -176,7 +176,7 @@ void myszNauczyciela(app::Aplikacja& a, int d, int przycisk) {
 
 void dwuklikNauczyciela(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::Grid& n = o.naucz(d);
   platform::Grid& k = o.klasa(d);
   if (a.widok.trybWidoku == 1) {

@@ -46,7 +46,7 @@ std::string salaZTekstu(std::string_view tekst) {
 }
 
 void zmianaSali(app::Aplikacja& a, int d) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::step([&] {
     // 1.
     const size_t kropka = w.wpis.size() > 2 ? w.wpis.find('.', 2) : std::string::npos;

@@ -28,7 +28,7 @@ int numerKlasy(const school_data::DaneSzkoly& s, std::string_view kod) {
 
 void usunSaleNauczyciela(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& n = o.naucz(d);
@@ -73,7 +73,7 @@ void usunSaleNauczyciela(app::Aplikacja& a, int d) {
 
 void zatwierdzWpisNauczyciela(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& n = o.naucz(d);

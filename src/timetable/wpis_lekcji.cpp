@@ -19,7 +19,7 @@ using shell::wytnij;
 void okienkaNauczyciela(app::Aplikacja& a, int d, int r, long S, int k) {
   const std::string& plN = a.plan.planNauczycieli[static_cast<size_t>(d)];
   const int L = a.szk.liczbaLekcji;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   w.okienkoGora = 0;
   w.okienkoDol = 0;
   const auto zajety = [&](int j) {
@@ -44,7 +44,7 @@ std::string slowoOkienka(int n) {
   return " okienek";
 }
 
-void odmianaOkienka(app::Aplikacja& a, int n) { a.wybor.slowoOkienko = slowoOkienka(n); }
+void odmianaOkienka(app::Aplikacja& a, int n) { a.zaznaczenie.slowoOkienko = slowoOkienka(n); }
 
 bool zwrocKlaseNauczycielowi(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C) {
   const long rekord = znajdzRekord(pulaNauczycieli, kodNauczyciela);
@@ -73,7 +73,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
     auto& o = a.okno;
     const auto& s = a.szk;
     auto& p = a.plan;
-    auto& w = a.wybor;
+    auto& w = a.zaznaczenie;
     platform::Grid& kl = o.klasa(d);
     platform::Grid& na = o.naucz(d);
     const size_t D = static_cast<size_t>(d);

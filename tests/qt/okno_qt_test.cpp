@@ -483,7 +483,7 @@ TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   EXPECT_EQ(o.naucz(1).textMatrix(3, 1), "1B101");
   EXPECT_EQ(o.klasa(1).textMatrix(3, 2), "mat101");
   EXPECT_EQ(qobject_cast<QLineEdit*>(ui.widget(o.Text3))->text(), "102_");
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   EXPECT_EQ(o.naucz(1).row(), 3);
   EXPECT_EQ(o.naucz(1).col(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
@@ -544,7 +544,7 @@ TEST_F(Program, DigitsTypedIntoTheLessonHoursGridCommitOnEnter) {
   std::string pula = "CD ";
   for (int i = 0; i < 11; ++i) pula += "1A ";
   EXPECT_NE(a.plan.pulaNauczycieli.find(pula + "1A.*"), std::string::npos) << a.plan.pulaNauczycieli;
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   EXPECT_EQ(o.grid.row(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
 }
