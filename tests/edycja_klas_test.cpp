@@ -9,7 +9,7 @@
 #include "support/planowanie_testowe.h"
 #include "timetable/edycja_klas.h"
 #include "timetable/kolory.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 namespace {

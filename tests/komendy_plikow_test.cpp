@@ -88,7 +88,7 @@ TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
 
 TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
   d.fileName = k / "My.Docs/Szkola.KLN";
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   anuluj();                              // save plan
   wybierz(k / "wydruk");                 // printout, typed without an extension
   anuluj();                              // load plan
@@ -118,7 +118,7 @@ TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
 }
 
 TEST_F(Komendy, PrintoutToAFile) {
-  t.a.widok.tekstWydruku = cp("Plan klas\r\nśroda");
+  t.a.wydruk.tekstWydruku = cp("Plan klas\r\nśroda");
   d.fileName = k / "Plan.kln";
   wybierz(k / "plan.txt");
   t.a.okno.export_exel.setValue(1);
@@ -136,7 +136,7 @@ TEST_F(Komendy, PrintoutToAFile) {
 
   // A second printout replaces the file; without the workbook box nothing
   // more is shown.
-  t.a.widok.tekstWydruku = "krotki";
+  t.a.wydruk.tekstWydruku = "krotki";
   t.a.okno.export_exel.setValue(0);
   t.a.okno.exel.setVisible(false);
   wybierz(k / "plan.txt");
@@ -147,7 +147,7 @@ TEST_F(Komendy, PrintoutToAFile) {
 }
 
 TEST_F(Komendy, ACancelledPrintoutDialogWritesNothing) {
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   d.fileName = k / "plan.kln";
   anuluj();
   EXPECT_EQ(operacjaPliku(t.a, files_output::kWydrukDoPliku), platform::err::Cancel);
@@ -168,7 +168,7 @@ TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
   };
   for (auto& c : cases) {
     AplikacjaTestowa u;
-    u.a.widok.tekstWydruku = "x";
+    u.a.wydruk.tekstWydruku = "x";
     u.fs.fileDialog.answers.push_back({0, c.nazwa});
     EXPECT_EQ(operacjaPliku(u.a, files_output::kWydrukDoPliku), c.komunikat ? 0 : c.kod) << c.nazwa;
     ASSERT_FALSE(u.dialog.teksty().empty()) << c.nazwa;
@@ -189,7 +189,7 @@ TEST_F(Komendy, TheReadOnlyBoxStopsBothSaveRoads) {
   DialogTylkoDoOdczytu ro;
   ro.nazwa = k / "plan.kln";
   t.a.sv.fileDialog = &ro;
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   t.a.okno.zapklas.choose();
   operacjaPliku(t.a, files_output::kWydrukDoPliku);
   EXPECT_EQ(t.fs.messageBox.shown, (std::vector<std::string>(2, "Plik tylko do odczytu.")));
@@ -399,7 +399,7 @@ TEST_F(Komendy, TheOverwriteQuestionIsAboutTheFileWritten) {
   EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "plan"));
 
   // The printout's name stands as confirmed: no extension is added to it.
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   wybierz(k / "wydruk");
   operacjaPliku(t.a, files_output::kWydrukDoPliku);
   EXPECT_EQ(t.fs.fileDialog.seen.back().defaultExt, "");

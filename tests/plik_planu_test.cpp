@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace fs = std::filesystem;
 using files_output::ZawartoscPlanu;

@@ -141,7 +141,7 @@ TEST(PlikiNieregularne, ThePlanIsLoadedAndSavedOnlyFromARegularFile) {
     for (const bool wydruk : {false, true}) {
       AplikacjaTestowa u;
       u.a.okno.zapklas.setEnabled(true);
-      u.a.widok.tekstWydruku = "x";
+      u.a.wydruk.tekstWydruku = "x";
       u.fs.fileDialog.answers.push_back({0, wydruk ? w : p});
       if (wydruk)
         files_output::operacjaPliku(u.a, files_output::kWydrukDoPliku);

@@ -5,6 +5,7 @@
 // data, the plan and the overtime records sit beside them.
 #pragma once
 #include "app/plany.h"
+#include "files_output/stan_wydruku.h"
 #include "overtime/rozliczenie.h"
 #include "platform/services.h"
 #include "school_data/dane_szkoly.h"
@@ -33,6 +34,7 @@ struct Aplikacja : OknoGlowne, shell::Powloka {
   timetable::StanSiatek siatki;
   timetable::LiczbyPlanowania liczby;
   overtime::Nadgodziny ndg;
+  files_output::StanWydruku wydruk;
 };
 
 }  // namespace app

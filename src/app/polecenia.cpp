@@ -8,7 +8,7 @@
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
 #include "shell/ustawienia.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace app {
 

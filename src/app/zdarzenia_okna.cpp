@@ -44,7 +44,7 @@ platform::ScreenArea naEkranie(platform::ScreenArea okno, const std::vector<plat
 using platform::step;
 using app::PLANY;
 using shell::Ustawienia;
-using shell::Widok;
+using shell::StanOkna;
 
 void Main(Aplikacja& a) { a.okno.show(); }
 
@@ -119,7 +119,7 @@ void inicjuj(Aplikacja& a) {
 
 void rozmiescOkno(Aplikacja& a) {
   PLANY& o = a.okno;
-  Widok& w = a.widok;
+  StanOkna& w = a.widok;
   w.czcionkaMala = 8.25;
   w.czcionkaDuza = 12;
   w.skalaX = 1;

@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "school_data/nauczyciele.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace files_output {
 namespace {
@@ -100,7 +100,7 @@ int wydrukDoPliku(app::Aplikacja& a) {
     if (kod != 0)
       platform::step([&] { bladZapisu(a); });
     else
-      kod = plik.commit(a.widok.tekstWydruku + "\r\n");
+      kod = plik.commit(a.wydruk.tekstWydruku + "\r\n");
     if (kod == 0) {
       a.okno.Panel3D5text.setCaption(platform::cp1250("Zakończyłem wydruk."));
       if (a.okno.export_exel.value() == 1) {

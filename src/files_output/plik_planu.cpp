@@ -13,7 +13,7 @@
 #include "school_data/nauczyciele.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace files_output {
 

@@ -2,6 +2,7 @@
 // school days and lesson rows. Every string is code page 1250 text made of
 // fixed-width entries.
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "platform/cp1250.h"
@@ -62,6 +63,12 @@ struct DaneSzkoly {
   int liczbaKolumnKlas() const { return static_cast<int>(kodyKlas.size()) / 2; }
   int liczbaWierszy() const { return static_cast<int>(wierszeGodzin.size()) / 3; }
   int liczbaNauczycieliT() const { return static_cast<int>(kodyNauczycieli.size()) / 4; }
+
+  // School days that have day plans (the day arrays hold days 1 to 6).
+  int dniPlanow() const { return std::clamp(liczbaDni, 0, 6); }
+  // The lesson data (hours matrix and pools) exist once the lesson-hours
+  // screen has been opened; the matrix is never emptied after that.
+  bool daneLekcyjne() const { return !macierzGodzin.empty(); }
 };
 
 }  // namespace school_data

@@ -7,7 +7,7 @@
 #include "school_data/panel_danych.h"
 #include "shell/sloty.h"
 #include "app/wyjscie.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 namespace school_data {

@@ -22,7 +22,7 @@ struct Powloka {
 
   Ustawienia ust;
   Komunikat kom;
-  Widok widok;
+  StanOkna widok;
 
   RamaOkna& okno;
   Informa informa{kom};

@@ -5,15 +5,16 @@
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/kolory.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 #include "timetable/wpis_lekcji.h"
 
 namespace timetable {
 
 using platform::step;
+using shell::liczba;
 using shell::szukaj;
 
 void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }

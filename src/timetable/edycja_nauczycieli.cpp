@@ -7,7 +7,7 @@
 #include "timetable/edycja_klas.h"
 #include "timetable/pule.h"
 #include "timetable/sale_nauczyciela.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 #include "timetable/wpis_lekcji.h"
 
 namespace timetable {

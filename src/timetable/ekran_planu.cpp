@@ -8,7 +8,7 @@
 #include "school_data/nauczyciele.h"
 #include "shell/sloty.h"
 #include "timetable/kolory.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 namespace timetable {

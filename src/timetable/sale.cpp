@@ -5,7 +5,7 @@
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 

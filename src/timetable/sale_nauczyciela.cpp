@@ -7,7 +7,7 @@
 #include "timetable/edycja_klas.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 

@@ -4,14 +4,16 @@
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/sale.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 
 using platform::kod48;
 using platform::znak48;
+using shell::liczba;
 using shell::szukaj;
 using shell::wstaw;
 using shell::wytnij;
