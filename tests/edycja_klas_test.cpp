@@ -238,15 +238,13 @@ TEST(EdycjaKlas, GridEditsAreKeptByASave) {
   p.wpisz(3, 1, "=");
   p.wpisz(1, 3, "=", 2);
   const Migawka po = migawka(p.a);
-  p.a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::zapiszPlan(p.a);
+  files_output::zapiszPlan(p.a, k / "plan.kln");
   // Every plan string as it was (the writer fills the other weeks' counts).
   EXPECT_EQ(migawka(p.a).teksty, po.teksty);
   EXPECT_FALSE(p.a.szk.planKlasPrzebudowany);
   EXPECT_EQ(p.komorkaPlanu(3, 1), "   ");
   PlanMaly q;
-  q.a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::odczytajPlan(q.a);
+  files_output::odczytajPlan(q.a, k / "plan.kln");
   EXPECT_EQ(q.a.plan.planKlas[1], p.a.plan.planKlas[1]);
   EXPECT_EQ(q.a.plan.planKlas[2], p.a.plan.planKlas[2]);
   EXPECT_EQ(q.komorkaPrzedmiotu(1, 3, 2), "==     ");

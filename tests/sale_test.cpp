@@ -156,8 +156,7 @@ TEST_F(Sale, SubjectTextTypedIntoATeacherCellBooksItsRoomAndShowsInBothGrids) {
 
   // Saved as shown.
   KatalogTymczasowy k;
-  a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::zapiszPlan(a);
+  files_output::zapiszPlan(a, k / "plan.kln");
   std::ifstream f(k / "plan.kln", std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();

@@ -62,7 +62,11 @@ int zapisPlanu(app::Aplikacja& a) {
   // The writer forces the extension and, when it fails, puts the change
   // flags back; on the exit road a successful save has ended the program
   // inside it.
-  const int kod = platform::trap([&] { zapiszPlan(a); });
+  const int kod = platform::trap([&] {
+    auto& d = a.okno.CMDialog1;
+    d.fileName = wymusRozszerzenie(d.fileName, ".kln");
+    zapiszPlan(a, d.fileName);
+  });
   if (kod == 0) return 0;
   if (cichyZapis(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
@@ -76,7 +80,7 @@ int odczytPlanu(app::Aplikacja& a) {
   bool otwarty = true;
   const int kod = platform::trap([&] {
     try {
-      odczytajPlan(a);
+      odczytajPlan(a, a.okno.CMDialog1.fileName);
     } catch (const PlikNieOtwarty&) {
       otwarty = false;
       throw;

@@ -48,15 +48,13 @@ void bladZapisu(app::Aplikacja& a) {
             0);
 }
 
-void zapiszPlan(app::Aplikacja& a) {
+void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
 
-  okno.CMDialog1.fileName = platform::wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
-
   platform::FileWriter plik;
-  if (const int kod = plik.open(okno.CMDialog1.fileName)) {
+  if (const int kod = plik.open(nazwa)) {
     bladZapisu(a);
     throw RuntimeError(kod, "cannot create");
   }
@@ -308,11 +306,11 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   }
 }
 
-void odczytajPlan(app::Aplikacja& a) {
+void odczytajPlan(app::Aplikacja& a, const std::string& nazwa) {
   a.szk.siatkaGodzinGotowa = 0;
   a.okno.text_sale.setVisible(false);
   a.siatki.siatkaKlasGotowa[1] = 0;
-  ZawartoscPlanu z = zdekodujPlan(wczytajPlik(a.okno.CMDialog1.fileName));
+  ZawartoscPlanu z = zdekodujPlan(wczytajPlik(nazwa));
   przejmijPlan(a, std::move(z));
 }
 

@@ -59,11 +59,11 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
   }
   if (tryb != 0) return;
   step([&] {
-    // 1.
+    // The class and row of the cell.
     w.nrKlasy = p.klasaKolumny.get(g.col(), d);
     w.biezacyWiersz = g.row();
     w.staryKod.clear();
-    // 2. A code left half typed: back to its cell, which gets its text again.
+    // A code left half typed: back to its cell, which gets its text again.
     if (w.wpis.size() == 1) {
       w.wpis.clear();
       if (w.wpisWiersz >= 1 && w.wpisWiersz < g.rows() && w.wpisKolumna >= 1 && w.wpisKolumna < g.cols()) {
@@ -72,7 +72,7 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
         return;
       }
     }
-    // 3. The class's lessons still to place.
+    // The class's lessons still to place.
     if (w.nrKlasy > 0 && (o.klawisz_druk.visible() || o.Command1.visible())) {
       const std::string C = wez(s.kodyKlas, 2L * w.nrKlasy - 1, 2);
       w.pozycjaKlasy = rekordKlasy(p, C);
@@ -82,7 +82,7 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
       if (w.usuwanieSeryjne != -1) o.Text3.setText(w.pulaBiezacejKlasy);
     }
     if (w.usuwanieSeryjne == -1) return;
-    // 4. Free rooms at this slot.
+    // Free rooms at this slot.
     if (o.klawisz_druk.visible()) {
       step([&] {
         const int zajete = platform::kod48(wez(p.zajeteSale, indeksSlotu(s, d, g.row()), 1)[0]);
@@ -90,7 +90,7 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
         o.text_sale.setVisible(true);
       });
     }
-    // 5. The status line: the teacher in the cell and his lessons left.
+    // The status line: the teacher in the cell and his lessons left.
     step([&] {
       const std::string t = g.text();
       const long pos = t.size() == 2 ? szukaj(s.nazwiskaNauczycieli, "_" + platform::upper(t)) : 0;
@@ -115,7 +115,7 @@ void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
   platform::Grid& g = a.okno.klasa(d);
   const int r = g.row(), c = g.col();
   const std::string t = g.text();
-  // 1. "=" opens a closed slot and closes a free one.
+  // "=" opens a closed slot and closes a free one.
   if (klawisz == '=' && wolnaLubZamknieta(t) && r >= 1 && r <= s.liczbaLekcji) {
     const std::string nowy = t == "==" ? "  " : "==";
     const int k = p.klasaKolumny.get(c, d);
@@ -131,7 +131,7 @@ void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
     w.wpis.clear();
     return;
   }
-  // 2. A letter or a blank goes into the code being typed.
+  // A letter or a blank goes into the code being typed.
   if (t == "  ") return;
   if (w.wpis.empty()) {
     w.wpisKolumna = c;
@@ -142,13 +142,13 @@ void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
     w.wpis += static_cast<char>(klawisz);
     g.setText(w.wpis);
   }
-  // 3. A blank first takes the lesson out.
+  // A blank first takes the lesson out.
   if (w.wpis == " ") {
     w.wpis = "==";
     g.setText("==");
     odblokuj(a, g);
   }
-  // 4. Two characters: the entry.
+  // Two characters: the entry.
   if (w.wpis.size() == 2) {
     wpisLekcji(a, d);
     w.wpis.clear();

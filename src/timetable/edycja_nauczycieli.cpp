@@ -101,17 +101,17 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
   // Enter with nothing typed leaves the cell as it shows.
   if (!w.wpis.empty() && (w.pozycjaKlasy != r || w.indeksKolumny != c)) w.wpis.clear();
   if (klawisz == platform::vk::Return && w.wpis.empty()) return;
-  // 1.
+  // A full entry starts anew.
   if (klawisz != platform::vk::Return && w.wpis.size() >= 6) w.wpis.clear();
-  // 2.
+  // The cell being typed in.
   w.pozycjaKlasy = r;
   w.indeksKolumny = c;
-  // 3.
+  // The key, in lower case.
   if (klawisz != platform::vk::Return) w.wpis += static_cast<char>(platform::lower(static_cast<unsigned char>(klawisz)));
   if (w.wpis == " ") w.wpis.clear();
-  // 4.
+  // The typed text in the cell.
   g.setText(w.wpis.substr(0, 6));
-  // 5. From the second character on: a subject text shows in the class cell too.
+  // From the second character on: a subject text shows in the class cell too.
   if (w.wpis.size() < 2) return;
   w.pozycjaNauczyciela = 3L * (c - 1) + 1;
   const std::string kodKlasy = komorkaPlanu(a, d, r, c).substr(0, 2);
@@ -187,13 +187,13 @@ void dwuklikNauczyciela(app::Aplikacja& a, int d) {
   }
   if (a.widok.trybWidoku != 0 || !k.visible()) return;
   step([&] {
-    // 1. The class cell selected in the class grid.
+    // The class cell selected in the class grid.
     if (k.row() < 1 || k.col() < 1 || k.text() == "  ") return;
     w.wpis = platform::lower(n.textMatrix(0, n.col()));
     w.wpisKolumna = k.col();
     w.wpisWiersz = k.row();
     w.wpisTekst = k.text();
-    // 2. The teacher's group lesson, when the class has one left.
+    // The teacher's group lesson, when the class has one left.
     if (w.wpis.size() == 2 && szukaj(o.Text3.text(), w.wpis) > 0) {
       const std::string przed = a.plan.planKlas[static_cast<size_t>(d)];
       k.setText(w.wpis);
@@ -202,7 +202,7 @@ void dwuklikNauczyciela(app::Aplikacja& a, int d) {
       zmianaKomorkiKlasy(a, d);
     }
   });
-  // 3.
+  // Back to the class grid.
   w.wpis.clear();
   k.setFocus();
 }

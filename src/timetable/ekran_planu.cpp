@@ -123,7 +123,7 @@ void przygotujPlanowanie(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
   auto& w = a.zaznaczenie;
-  // 1. Every other screen's controls go.
+  // Every other screen's controls go.
   step([&] {
     pokaz({&o.Panel3D2, &o.grid, &o.PanelPrzed, &o.exel, &o.UwagaText, &o.Panel3d5, &o.Text3, &o.text3_bis,
            &o.Command1, &o.Command2, &o.Command3, &o.Command6, &o.Command9, &o.Command10, &o.Command11, &o.uwaga,
@@ -140,7 +140,7 @@ void przygotujPlanowanie(app::Aplikacja& a) {
       o.dni(d).setValue(1);
       o.dni(d).setEnabled(false);
     });
-  // 2. The grids, hidden, at the height the screen allows.
+  // The grids, hidden, at the height the screen allows.
   const double wys = wysokoscSiatki(a);
   for (int d = 1; d <= s.liczbaDni; ++d)
     step([&] {
@@ -150,10 +150,10 @@ void przygotujPlanowanie(app::Aplikacja& a) {
       o.klasa(d).setHeight(wys);
       o.naucz(d).setHeight(o.klasa(d).height());
     });
-  // 3. Row labels.
+  // Row labels.
   a.liczby.numeryLekcji = "   ";
   for (int n = 0; n <= s.liczbaLekcji; ++n) a.liczby.numeryLekcji += shell::wPrawo(n, 3);
-  // 4. Colours and the day options.
+  // Colours and the day options.
   for (int d = 1; d <= 6; ++d) {
     for (platform::Grid* g : {&o.klasa(d), &o.naucz(d)}) {
       g->setBackColor(a.ust.kolorTla);
@@ -161,15 +161,15 @@ void przygotujPlanowanie(app::Aplikacja& a) {
     }
     o.Option3d(d).setVisible(d <= s.liczbaDni);
   }
-  // 5.
+  // The data and printout menus.
   o.dane.setEnabled(true);
   o.wydruklisty.setEnabled(true);
-  // 6.
+  // The room counters of a new plan.
   if (a.plan.lekcjeBezSali.empty())
     a.plan.lekcjeBezSali.assign(static_cast<size_t>(s.liczbaDni * s.liczbaLekcji), '0');
   o.Panel3d5.setLeft((o.width() - o.Panel3d5.width()) / 2);
   o.Panel3D5text.setCaption("");
-  // 7.
+  // The planning figures.
   policzPlanowanie(a);
 }
 
@@ -307,12 +307,12 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
   platform::Grid& g = o.klasa(d);
   const int L = szk.liczbaLekcji, N = szk.liczbaKolumnKlas();
   const std::string& plan = p.planKlas[static_cast<size_t>(d)];
-  // 1.
+  // Hidden while it is built.
   step([&] { g.setVisible(false); });
   wskaznik(a, platform::pointer::Hourglass);
   const int v = a.widok.trybWidoku;
   a.widok.trybWidoku = 2;
-  // 2. The classes with lessons this day (the subjects view: whole classes only).
+  // The classes with lessons this day (the subjects view: whole classes only).
   p.liczbaKolumn[static_cast<size_t>(d)] = 0;
   for (int k = 1; k <= N; ++k) {
     step([&] {
@@ -335,11 +335,11 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
   const auto komorka = [&](int e, int k) {
     return shell::srodek(s, static_cast<long>(w) * (static_cast<long>(e) * N + k - 1) + 1, w - 1);
   };
-  // 3.
+  // The columns.
   step([&] { g.setCols(J + 1); });
-  // 4. Row labels.
+  // Row labels.
   step([&] { numeryWierszy(g, a.liczby.numeryLekcji, L); });
-  // 5. The body, row by row.
+  // The body, row by row.
   step([&] {
     if (J == 0 || L == 0) return;
     g.setRow(1);
@@ -354,7 +354,7 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
     }
     g.setClip(t);
   });
-  // 6. Headers.
+  // Headers.
   step([&] {
     for (int j = 1; j <= J; ++j) g.setColWidth(j, cw);
     if (J == 0) return;
@@ -366,7 +366,7 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
     for (int j = 1; j <= J; ++j) t += komorka(0, p.klasaKolumny.get(j, d)) + "\t";
     g.setClip(t);
   });
-  // 7. Locked lessons.
+  // Locked lessons.
   step([&] {
     const int kolumny = std::min(g.cols() - 1, static_cast<int>(p.blokadyLekcji.columns()) - 1);
     for (int r = 1; r <= L; ++r)
@@ -377,7 +377,7 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
           g.setCellBackColor(kolor::Blokada);
         }
   });
-  // 8.
+  // Shown, and marked filled.
   a.widok.trybWidoku = v;
   step([&] { g.setVisible(true); });
   if (v == 0)

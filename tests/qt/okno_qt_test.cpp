@@ -72,8 +72,7 @@ struct Program : ::testing::Test {
   // The small plan of the fixtures, loaded as the file command loads it.
   void wczytajMalyPlan() {
     ui.zdarzenie([&] {
-      a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-      files_output::odczytajPlan(a);
+      files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     });
   }
   // pic(7) pressed: the planning menu's opening and the codes view.
@@ -457,8 +456,7 @@ TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   auto& o = a.okno;
   // The small plan: AB placed in 1B at day 1, row 3, then the subjects view.
   ui.zdarzenie([&] {
-    o.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
+    files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     o.ukladplan.choose();
     o.ukladrecz.choose();
     o.klasa(1).selectCell(3, 3);

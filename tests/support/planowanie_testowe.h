@@ -38,8 +38,7 @@ struct PlanMaly {
   app::Aplikacja& a = t.a;
 
   explicit PlanMaly(bool przedmioty = false) {
-    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
+    files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     a.okno.ukladplan.choose();
     if (przedmioty)
       a.okno.przedmioty.choose();
