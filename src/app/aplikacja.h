@@ -6,6 +6,7 @@
 #pragma once
 #include "app/plany.h"
 #include "files_output/stan_wydruku.h"
+#include "overtime/godziny.h"
 #include "overtime/rozliczenie.h"
 #include "platform/services.h"
 #include "school_data/dane_szkoly.h"
@@ -35,6 +36,7 @@ struct Aplikacja : OknoGlowne, shell::Powloka {
   timetable::LiczbyPlanowania liczby;
   overtime::Nadgodziny ndg;
   files_output::StanWydruku wydruk;
+  overtime::Godziny godziny;  // the overtime window
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/wyjscie.h"
 #include "app/zdarzenia_okna.h"
 #include "files_output/komendy_plikow.h"
+#include "overtime/okno_nadgodzin.h"
 #include "school_data/czyszczenie_danych.h"
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
@@ -25,6 +26,7 @@ void polacz(Aplikacja& a) {
   timetable::polacz(static_cast<timetable::SiatkiDnia&>(o), a);
   school_data::polacz(static_cast<school_data::PanelDanych&>(o), a);
   school_data::polacz(static_cast<school_data::SiatkaGodzin&>(o), a);
+  overtime::polacz(a.godziny, a);
 
   // The main window's own events.
   podlacz(o.Load, [&a] { wczytajOkno(a); });
@@ -56,6 +58,7 @@ void polacz(Aplikacja& a) {
   podlacz(o.odklas.Click, [&a] { files_output::odklas(a); });
   podlacz(o.zapklas.Click, [&a] { files_output::zapklas(a); });
   podlacz(o.wyj.Click, [&a] { wyjscie(a); });
+  podlacz(o.nadgodziny.Click, [&a] { overtime::otworzNadgodziny(a); });
   // The planning menu: its opening and its two views.
   podlacz(o.ukladplan.Click, [&a] { timetable::przygotujPlanowanie(a); });
   podlacz(o.ukladrecz.Click, [&a] { timetable::otworzWidokKodow(a); });

@@ -1,4 +1,5 @@
 #include "files_output/plik_planu.h"
+#include "files_output/sprawdzenie_planu.h"
 
 #include <algorithm>
 #include <optional>
@@ -154,7 +155,17 @@ void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   });
 
   if (!blad) krok(blad, [&] {
-    if (const int kod = plik.commit(zakodujPlan(z))) throw RuntimeError(kod, "write failed");
+    const std::string bajty = zakodujPlan(z);
+    // What is saved must load again: a plan the reader would refuse is not
+    // written, and the old file stays. Told like a file that cannot be
+    // created, so the save command adds no message of its own.
+    try {
+      sprawdzPlan(zdekodujPlan(bajty));
+    } catch (const RuntimeError& e) {
+      bladZapisu(a);
+      throw RuntimeError(err::BadFileName, e.what());
+    }
+    if (const int kod = plik.commit(bajty)) throw RuntimeError(kod, "write failed");
   });
 
   if (blad) {
@@ -311,6 +322,7 @@ void odczytajPlan(app::Aplikacja& a, const std::string& nazwa) {
   a.okno.text_sale.setVisible(false);
   a.siatki.siatkaKlasGotowa[1] = 0;
   ZawartoscPlanu z = zdekodujPlan(wczytajPlik(nazwa));
+  sprawdzPlan(z);
   przejmijPlan(a, std::move(z));
 }
 

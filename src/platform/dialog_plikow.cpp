@@ -33,7 +33,7 @@ bool cichyZapis(int kod) {
 }
 
 bool cichyOdczyt(int kod) {
-  return jedenZ(kod, {err::FileNotFound, err::BadFileName, err::DiskNotReady, err::DeviceUnavailable,
+  return jedenZ(kod, {err::Cancel, err::FileNotFound, err::BadFileName, err::DiskNotReady, err::DeviceUnavailable,
                       err::PathNotFound, err::BadFileName2});
 }
 

@@ -24,7 +24,8 @@ void ustawDialog(CommonDialog& d, const char* tytul, const char* filtr, const ch
 
 // Failures that the save roads pass over without their general message.
 bool cichyZapis(int kod);
-// Failures that the load roads pass over without their general message.
+// Failures that the load roads pass over without their general message (a
+// cancelled dialog among them: the plan's load command has left before).
 bool cichyOdczyt(int kod);
 
 // Forces the extension of a chosen name: the file's own name (what follows
