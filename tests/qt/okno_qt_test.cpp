@@ -39,7 +39,8 @@ QApplication& aplikacjaQt() {
   static int argc = 1;
   static char nazwa[] = "dorvask_qt_tests";
   static char* argv[] = {nazwa, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  // One application for the whole binary: another file's tests may have made it.
+  static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
   return *app;
 }
 
