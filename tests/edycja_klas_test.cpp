@@ -22,6 +22,10 @@ using timetable::kolor::Bialy;
 TEST(EdycjaKlas, SelectingACellShowsTheClassListFreeRoomsAndTheTeachersLessonsLeft) {
   PlanMaly p;
   auto& o = p.a.okno;
+  // The view opens on this cell and the grid's focus hides the free-room
+  // label; a move brings it.
+  EXPECT_FALSE(o.text_sale.visible());
+  p.wybierz(3, 1);
   p.wybierz(2, 1);  // AB in 1A
   EXPECT_EQ(p.a.wybor.staryKod, "AB");
   EXPECT_EQ(p.a.wybor.nrKlasy, 1);

@@ -91,8 +91,11 @@ TEST(EkranPlanu, CodesViewShowsEveryClassColumnTheFileHoldsWithLocksAndDaysOff) 
   EXPECT_EQ(wiersz(p.klasa(), 2), (W{"  1", "AB", "==", "CD"}));
   EXPECT_EQ(wiersz(p.klasa(), 11), (W{" 10", "==", "==", "=="}));
   EXPECT_EQ(p.klasa().rows(), 12);
-  // The class grid asked for the focus last, on the first lesson row.
-  EXPECT_GT(p.klasa().focusRequest(), p.naucz().focusRequest());
+  // The class grid has the focus, on the first lesson row; the teacher grid
+  // had it before, so the box between them shows the class's lessons.
+  EXPECT_TRUE(p.klasa().hasFocus());
+  EXPECT_TRUE(o.Text3.visible());
+  EXPECT_FALSE(o.text3_bis.visible());
   EXPECT_EQ(p.klasa().row(), 2);
   EXPECT_EQ(p.klasa().col(), 1);
   EXPECT_EQ(wiersz(p.naucz(), 0), (W{"   ", "AB", "CD", "EF"}));
@@ -154,6 +157,30 @@ TEST(EkranPlanu, SubjectsViewShowsWholeClassesWithSubjectsAndRooms) {
   EXPECT_EQ(pl.klasaWWidokuPrzedmiotow.get(1, 1), 0);
   EXPECT_EQ(p.klasa().colWidth(1), 330);
   EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
+TEST(EkranPlanu, TheBoxBetweenTheGridsShowsTheClassesLessonsThroughEntriesAndDaySwitches) {
+  PlanMaly p;
+  auto& o = p.a.okno;
+  const auto klasyWidac = [&] { return o.Text3.visible() && !o.text3_bis.visible(); };
+  EXPECT_TRUE(klasyWidac());
+  p.wpisz(3, 3, "AB");  // 1B, lesson 2
+  EXPECT_EQ(p.klasa().textMatrix(3, 3), "AB");
+  EXPECT_TRUE(klasyWidac());
+  EXPECT_EQ(o.Text3.text(), p.a.wybor.pulaBiezacejKlasy);
+  o.Option3d(2).userClick();
+  EXPECT_TRUE(klasyWidac());
+  EXPECT_TRUE(p.klasa(2).hasFocus());
+  p.wybierz(2, 1, 2);
+  EXPECT_TRUE(klasyWidac());
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
+TEST(EkranPlanu, TheSubjectsViewShowsItsStatusTextAndLeavesTheFocusOnTheTeacherGrid) {
+  PlanMaly p(true);
+  EXPECT_EQ(p.a.okno.Panel3D5text.caption(), cp("Zatwierdzaj - naciskając ENTER."));
+  EXPECT_TRUE(p.naucz().hasFocus());
+  EXPECT_TRUE(p.a.wybor.wpis.empty());
 }
 
 TEST(EkranPlanu, ADayIsFilledOnceAViewUntilTheOtherViewOpens) {

@@ -176,22 +176,22 @@ TEST(SiatkaNauczycieli, DoubleClickPutsTheTeachersGroupLessonIntoTheSelectedClas
   EXPECT_EQ(p.a.okno.Text3.text(), "AB AB AB.ef.");
   EXPECT_TRUE(p.a.szk.lekcjeZmienione);
   EXPECT_TRUE(p.a.wybor.wpis.empty());
-  EXPECT_TRUE(p.klasa().focusRequested());
+  EXPECT_TRUE(p.klasa().hasFocus());
 }
 
 TEST(SiatkaNauczycieli, DoubleClickWithNoGroupLessonLeftChangesNothingButTheFocus) {
   PlanMaly p;
   p.a.szk.lekcjeZmienione = false;
   p.wybierz(3, 3);  // 1B: "AB AB.CD CD." left, no group lessons
+  p.naucz().userFocus();
   const Migawka przed = migawka(p.a);
-  p.klasa().clearFocusRequest();
   p.naucz().selectCell(3, 1);
   p.naucz().raiseDblClick();
   EXPECT_EQ(migawka(p.a), przed);
   EXPECT_EQ(p.klasa().textMatrix(3, 3), "==");
   EXPECT_FALSE(p.a.szk.lekcjeZmienione);
   EXPECT_TRUE(p.a.wybor.wpis.empty());
-  EXPECT_TRUE(p.klasa().focusRequested());
+  EXPECT_TRUE(p.klasa().hasFocus());
 }
 
 }  // namespace

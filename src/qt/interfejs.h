@@ -90,12 +90,6 @@ class Interfejs {
   void dodaj(std::unique_ptr<Wiazanie> w);
   void dodajMenu(Menu m) { menu_.push_back(m); }
 
-  // The control that the program last heard get the focus (none once it
-  // heard it lose it), and per window the control that lost the focus when
-  // its window stopped being the active one.
-  platform::Control* zFokusem = nullptr;
-  std::map<QWidget*, platform::Control*> oddaneFokusy;
-
  private:
   std::vector<std::unique_ptr<Wiazanie>> wiazania_;
   std::vector<Menu> menu_;

@@ -625,8 +625,10 @@ TEST_F(Program, AHostileSettingsFileGivesAWindowInsideTheScreen) {
   EXPECT_EQ(qtfront::piksele(calosc.width), QGuiApplication::primaryScreen()->geometry().width());
 }
 
-TEST_F(Program, FocusGivenWhileTheWindowWasInactiveReachesTheModelWhenItComesBack) {
+TEST_F(Program, TheModelsKeepTheFocusAndTheWidgetsFollowThem) {
   auto& o = a.okno;
+  ui.zdarzenie([&] { o.daneklas.choose(); });
+  QApplication::processEvents();
   std::vector<std::string> zdarzenia;
   o.Text1.GotFocus = [&] { zdarzenia.push_back("Text1 in"); };
   o.Text1.LostFocus = [&] { zdarzenia.push_back("Text1 out"); };
@@ -640,18 +642,23 @@ TEST_F(Program, FocusGivenWhileTheWindowWasInactiveReachesTheModelWhenItComesBac
     QFocusEvent e(t, r);
     QApplication::sendEvent(w, &e);
   };
-  fokus(t1, QEvent::FocusIn, Qt::MouseFocusReason);
-  // A dialog takes the window's focus and gives it back to the same box.
+  // The class panel's opening gave the name box the focus.
+  ASSERT_TRUE(o.Text1.hasFocus());
+  EXPECT_EQ(t1->window()->focusWidget(), t1);
+  // A dialog takes the window's focus and gives it back: no event.
   fokus(t1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
   fokus(t1, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-  EXPECT_EQ(zdarzenia, std::vector<std::string>{"Text1 in"});
-  // Meanwhile the program moved the focus: the window comes back on the
-  // other box.
-  fokus(t1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-  fokus(t6, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 in", "Text1 out", "Text6 in"}));
-  fokus(t6, QEvent::FocusOut, Qt::TabFocusReason);
-  EXPECT_EQ(zdarzenia.back(), "Text6 out");
+  EXPECT_TRUE(zdarzenia.empty());
+  // The program moves the focus: both events at once, and the widget follows.
+  ui.zdarzenie([&] { o.Text6.setFocus(); });
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 out", "Text6 in"}));
+  EXPECT_EQ(t6->window()->focusWidget(), t6);
+  fokus(t6, QEvent::FocusIn, Qt::OtherFocusReason);
+  EXPECT_EQ(zdarzenia.size(), 2u);
+  // The user tabs back to the name box.
+  fokus(t1, QEvent::FocusIn, Qt::TabFocusReason);
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 out", "Text6 in", "Text6 out", "Text1 in"}));
+  EXPECT_TRUE(o.Text1.hasFocus());
 }
 
 TEST_F(Program, TheClassPanelTakesClassesFromTheKeyboard) {
