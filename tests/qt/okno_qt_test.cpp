@@ -32,17 +32,9 @@
 #include "school_data/panel_danych.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
+#include "qt/aplikacja_qt.h"
 
 namespace {
-
-QApplication& aplikacjaQt() {
-  static int argc = 1;
-  static char nazwa[] = "dorvask_qt_tests";
-  static char* argv[] = {nazwa, nullptr};
-  // One application for the whole binary: another file's tests may have made it.
-  static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
-  return *app;
-}
 
 // The program as main() builds it, on the offscreen platform. Its end is
 // counted instead of quitting the application that every test shares, and

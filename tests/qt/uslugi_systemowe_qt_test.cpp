@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
@@ -28,6 +27,7 @@
 #include "qt/koniec_pracy_dbus.h"
 #include "qt/rejestr_ini.h"
 #include "support/katalog_tymczasowy.h"
+#include "qt/aplikacja_qt.h"
 
 extern char** environ;
 
@@ -270,16 +270,6 @@ struct FakeLogind {
   }
 };
 
-// The bus connections need the application's event machinery; the binary
-// holds one application, made by whichever test comes first.
-void aplikacjaQt() {
-  if (qApp) return;
-  static int argc = 1;
-  static char nazwa[] = "dorvask_qt_tests";
-  static char* argv[] = {nazwa, nullptr};
-  new QApplication(argc, argv);
-}
-
 QDBusConnection klient(const std::string& adres) {
   static int licznik = 0;
   return QDBusConnection::connectToBus(QString::fromStdString(adres), QStringLiteral("klient-%1").arg(++licznik));
@@ -288,7 +278,7 @@ QDBusConnection klient(const std::string& adres) {
 struct SessionCallsOnAPrivateBus : ::testing::Test {
   std::unique_ptr<PrywatnaSzyna> szyna;
   void SetUp() override {
-    aplikacjaQt();
+    aplikacjaQt();  // the bus connections need the application's event machinery
     szyna = std::make_unique<PrywatnaSzyna>();
     if (szyna->brakDemona) GTEST_SKIP() << "dbus-daemon is not installed: the session calls need a bus of their own";
     ASSERT_FALSE(szyna->adres.empty()) << "dbus-daemon gave no address";
