@@ -2,8 +2,8 @@
 // of Command11 on one day, and the whole week (one press a school day).
 #include <benchmark/benchmark.h>
 
-#include "bench/support/niezmienniki.h"
-#include "bench/support/szkola_generowana.h"
+#include "support/niezmienniki.h"
+#include "support/szkola_generowana.h"
 #include "timetable/uklad_dnia.h"
 
 namespace {

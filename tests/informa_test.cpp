@@ -48,7 +48,7 @@ TEST(Informa, KindAndCzyTextChooseTheButtonsAndTheInputBox) {
     auto& box = t.a.informa.Text1_tek;
     if (c.box) {
       EXPECT_EQ(p.pole, c.boxText);
-      EXPECT_TRUE(box.focusRequested());
+      EXPECT_TRUE(box.hasFocus());
     }
     EXPECT_EQ(box.maxLength(), c.maxLength);
   }

@@ -365,3 +365,111 @@ TEST(TestServices, ScreenInTwipsAndACurrentFolderThatStays) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- focus
+
+// A window with a name box and a grid, a panel holding a list, and a dialog
+// window of its own with one box.
+struct Okna {
+  platform::Form glowne{"glowne"};
+  platform::TextBox tekst{"tekst"};
+  platform::Grid siatka{"siatka"};
+  platform::Frame panel{"panel"};
+  platform::ListBox lista{"lista"};
+  platform::Form dialog{"dialog"};
+  platform::TextBox pole{"pole"};
+  std::vector<std::string> e;
+  Okna() {
+    glowne.add(tekst);
+    glowne.add(siatka);
+    glowne.add(panel);
+    panel.add(lista);
+    dialog.add(pole);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&tekst, &siatka, &lista, &pole}) {
+      c->GotFocus = [this, c] { e.push_back(c->name() + (c->byUser() ? " got (user)" : " got")); };
+      c->LostFocus = [this, c] { e.push_back(c->name() + " lost"); };
+    }
+  }
+  platform::Control& wg(const std::string& n) {
+    if (n == "tekst") return tekst;
+    if (n == "siatka") return siatka;
+    if (n == "lista") return lista;
+    if (n == "panel") return panel;
+    return pole;
+  }
+};
+
+TEST(Focus, ARequestInCodeRaisesLostThenGotAtOnceOrIsRefused) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(Okna&)> przygotuj;  // before the request; events cleared after it
+    const char* cel;
+    bool uzytkownik;
+    std::vector<std::string> zdarzenia;
+    const char* zFokusem;  // the main window's focus afterwards ("" for none)
+    bool odmowa;           // the request fails with error 5
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"first focus of the window", [](Okna&) {}, "tekst", false, {"tekst got"}, "tekst", false},
+      {"a move", [](Okna& o) { o.tekst.setFocus(); }, "siatka", false, {"tekst lost", "siatka got"}, "siatka", false},
+      {"to the control that has it", [](Okna& o) { o.siatka.setFocus(); }, "siatka", false, {}, "siatka", false},
+      {"the user's move", [](Okna& o) { o.tekst.setFocus(); }, "siatka", true,
+       {"tekst lost", "siatka got (user)"}, "siatka", false},
+      {"into a panel", [](Okna& o) { o.tekst.setFocus(); }, "lista", false, {"tekst lost", "lista got"}, "lista", false},
+      {"a hidden control", [](Okna& o) { o.tekst.setFocus(); o.siatka.setVisible(false); }, "siatka", false,
+       {}, "tekst", true},
+      {"a disabled control", [](Okna& o) { o.tekst.setFocus(); o.siatka.setEnabled(false); }, "siatka", false,
+       {}, "tekst", true},
+      {"a control in a hidden panel", [](Okna& o) { o.tekst.setFocus(); o.panel.setVisible(false); }, "lista",
+       false, {}, "tekst", true},
+      {"a control in a disabled panel", [](Okna& o) { o.tekst.setFocus(); o.panel.setEnabled(false); }, "lista",
+       false, {}, "tekst", true},
+      {"the user's move to a hidden control", [](Okna& o) { o.tekst.setFocus(); o.siatka.setVisible(false); },
+       "siatka", true, {}, "tekst", false},
+      {"into another window", [](Okna& o) { o.tekst.setFocus(); }, "pole", false, {"pole got"}, "tekst", false},
+      {"back from another window", [](Okna& o) { o.tekst.setFocus(); o.pole.setFocus(); }, "tekst", false,
+       {}, "tekst", false},
+      {"a move made by the LostFocus handler stands",
+       [](Okna& o) {
+         o.tekst.setFocus();
+         o.tekst.LostFocus = [&o] { o.e.push_back("tekst lost"); o.lista.setFocus(); };
+       },
+       "siatka", false, {"tekst lost", "lista got"}, "lista", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Okna o;
+    p.przygotuj(o);
+    o.e.clear();
+    platform::Control& cel = o.wg(p.cel);
+    int numer = 0;
+    if (p.uzytkownik) cel.userFocus();
+    else numer = platform::trap([&] { cel.setFocus(); });
+    EXPECT_EQ(numer, p.odmowa ? platform::err::InvalidCall : 0);
+    EXPECT_EQ(o.e, p.zdarzenia);
+    const platform::Control* z = o.glowne.focused();
+    EXPECT_EQ(z ? z->name() : std::string(), p.zFokusem);
+  }
+}
+
+TEST(Focus, HidingTheFocusedControlTakesTheFocusFromItButHidingItsWindowDoesNot) {
+  Okna o;
+  o.lista.setFocus();
+  o.e.clear();
+  // A dialog shown and hidden over the window: nothing happens to its focus.
+  o.pole.setFocus();
+  o.dialog.hide();
+  o.glowne.hide();
+  o.glowne.show();
+  EXPECT_EQ(o.e, std::vector<std::string>{"pole got"});
+  EXPECT_TRUE(o.lista.hasFocus());
+  EXPECT_TRUE(o.pole.hasFocus());
+  // The panel around the list is hidden: the list loses the focus at once.
+  o.e.clear();
+  o.panel.setVisible(false);
+  EXPECT_EQ(o.e, std::vector<std::string>{"lista lost"});
+  EXPECT_EQ(o.glowne.focused(), nullptr);
+  o.siatka.setFocus();
+  o.siatka.setEnabled(false);
+  EXPECT_EQ(o.e, (std::vector<std::string>{"lista lost", "siatka got", "siatka lost"}));
+}

@@ -59,7 +59,7 @@ TEST_F(PanelKlas, EnterAndDolaczAddTheClassFromTheBoxes) {
   EXPECT_EQ(rekord("3C"), "3C" + std::string(17, ' ') + "1" + "1111111111");
   EXPECT_EQ(a.szk.kodyKlas, "3C3c");
   EXPECT_EQ(o.Text1.text(), "");
-  EXPECT_TRUE(o.Text1.focusRequested());
+  EXPECT_TRUE(o.Text1.hasFocus());
 
   // Shifts and days as the boxes stand; a class already there, or a single
   // digit, adds nothing.
@@ -90,7 +90,7 @@ TEST_F(PanelKlas, LessonsBoxCommitsAndCorrectsTheRowCount) {
     enterDown(o.dan(0));
     EXPECT_EQ(a.szk.liczbaLekcji, p.wiersze) << p.wpisane;
     EXPECT_EQ(o.dan(0).text(), p.pole) << p.wpisane;
-    EXPECT_TRUE(o.Text1.focusRequested());
+    EXPECT_TRUE(o.Text1.hasFocus());
   }
   // Leaving the room box commits the lessons box too; Delete empties a box.
   o.dan(0).setText("10");
@@ -216,7 +216,7 @@ TEST_F(PanelKlas, ShiftBoxKeys) {
   // Enter moves to the next day's box, from the last back to the first.
   o.zmiany(5).raiseGotFocus();
   o.zmiany(5).type(13);
-  EXPECT_TRUE(o.zmiany(1).focusRequested());
+  EXPECT_TRUE(o.zmiany(1).hasFocus());
   // With no class selected the box is locked and takes no key.
   o.klasy.setListIndex(-1);
   o.zmiany(1).raiseGotFocus();

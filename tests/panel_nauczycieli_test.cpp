@@ -41,7 +41,7 @@ TEST_F(PanelNauczycieli, OpeningShowsTheTeacherArrangement) {
   EXPECT_EQ(o.Text5.text(), "1");
   EXPECT_EQ(o.Check3d1.caption(), "Tak");
   EXPECT_FALSE(o.kod.enabled());  // no teacher yet
-  EXPECT_TRUE(o.Text2.focusRequested());
+  EXPECT_TRUE(o.Text2.hasFocus());
   EXPECT_FALSE(o.dane.enabled() || o.plan.enabled() || o.pic(2).enabled());
   // With a lesson placed the rooms are locked.
   a.plan.pulaKlas = "1A AB.*";
@@ -188,7 +188,7 @@ TEST_F(PanelNauczycieli, EditingASurnameKeepsCodeAndFlags) {
   EXPECT_EQ(o.Text2.text(), "Lis");
   EXPECT_EQ(o.kod.text(), "  ");
   EXPECT_EQ(o.kod.selLength(), 2);
-  EXPECT_TRUE(o.kod.focusRequested());
+  EXPECT_TRUE(o.kod.hasFocus());
 }
 
 TEST_F(PanelNauczycieli, RoomEntries) {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "bench/support/niezmienniki.h"
+#include "support/niezmienniki.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/planowanie_testowe.h"
 #include "timetable/przyciski_ukladania.h"
@@ -71,9 +71,9 @@ TEST(WholeDayPress, AfterThePressTheSelectionFollowsTheCurrentCellSoTypingWorks)
   EXPECT_EQ(a.okno.klasa(1).row(), 2);
   EXPECT_EQ(a.okno.klasa(1).col(), 1);
   const long rekord = timetable::znajdzRekord(a.plan.pulaKlas, "1A");
-  EXPECT_EQ(a.wybor.pozycjaKlasy, rekord);
-  EXPECT_EQ(a.wybor.pulaBiezacejKlasy, timetable::pozycjeRekordu(a.plan.pulaKlas, rekord));
-  EXPECT_EQ(a.okno.Text3.text(), a.wybor.pulaBiezacejKlasy);
+  EXPECT_EQ(a.zaznaczenie.pozycjaKlasy, rekord);
+  EXPECT_EQ(a.zaznaczenie.pulaBiezacejKlasy, timetable::pozycjeRekordu(a.plan.pulaKlas, rekord));
+  EXPECT_EQ(a.okno.Text3.text(), a.zaznaczenie.pulaBiezacejKlasy);
   // Take out the lesson of row 2 by typing a blank, then put it back.
   const std::string kod = a.okno.klasa(1).textMatrix(2, 1);
   ASSERT_NE(kod, "==");
@@ -91,12 +91,11 @@ TEST(WholeDayPress, TheSavedDayLoadsAgainAsItWasAndTwoPressesFromOneFileSaveTheS
     PlanMaly p;
     p.a.okno.Option3d(2).userClick();
     p.a.okno.Command9.press();
-    p.a.okno.CMDialog1.fileName = k / ("wynik" + std::to_string(i) + ".kln");
-    files_output::zapiszPlan(p.a);
-    zapisy[i] = plik(p.a.okno.CMDialog1.fileName);
+    const std::string nazwa = k / ("wynik" + std::to_string(i) + ".kln");
+    files_output::zapiszPlan(p.a, nazwa);
+    zapisy[i] = plik(nazwa);
     PlanMaly q;
-    q.a.okno.CMDialog1.fileName = p.a.okno.CMDialog1.fileName;
-    files_output::odczytajPlan(q.a);
+    files_output::odczytajPlan(q.a, nazwa);
     EXPECT_EQ(q.a.plan.planKlas[2], p.a.plan.planKlas[2]);
     EXPECT_EQ(q.a.plan.pulaKlas, p.a.plan.pulaKlas);
   }
@@ -107,6 +106,6 @@ TEST(WholeDayPress, TheSavedDayLoadsAgainAsItWasAndTwoPressesFromOneFileSaveTheS
 TEST(WholeDayPress, AnotherPlanLoadedForgetsTheSecondShiftMark) {
   PlanMaly p;
   p.a.ukladanie.jestZmiana2 = true;
-  files_output::odczytajPlan(p.a);
+  files_output::odczytajPlan(p.a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
   EXPECT_FALSE(p.a.ukladanie.jestZmiana2);
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "bench/support/niezmienniki.h"
-#include "bench/support/szkola_generowana.h"
+#include "support/niezmienniki.h"
+#include "support/szkola_generowana.h"
 #include "support/szkolka.h"
 #include "timetable/kroki_ukladania.h"
 #include "timetable/uklad_dnia.h"

@@ -1,4 +1,4 @@
-#include "bench/support/niezmienniki.h"
+#include "support/niezmienniki.h"
 
 #include <algorithm>
 #include <map>

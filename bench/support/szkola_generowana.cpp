@@ -1,4 +1,4 @@
-#include "bench/support/szkola_generowana.h"
+#include "support/szkola_generowana.h"
 
 #include <algorithm>
 #include <cmath>

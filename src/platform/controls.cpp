@@ -8,10 +8,76 @@
 
 namespace platform {
 
-void Control::setFocus() {
-  static uint64_t kolejna = 0;
-  focusRequest_ = ++kolejna;
+Container& Control::focusScope() {
+  Control* c = this;
+  while (c->parent()) c = c->parent();
+  // A control outside every window is a window of its own only when it can
+  // hold others; otherwise it keeps no focus (see hasFocus).
+  return *static_cast<Container*>(c);
+}
+
+const Container& Control::focusScope() const { return const_cast<Control*>(this)->focusScope(); }
+
+bool Control::canTakeFocus() const {
+  for (const Control* c = this; c; c = c->parent())
+    if (!c->visible() || !c->enabled()) return false;
+  return true;
+}
+
+bool Control::hasFocus() const {
+  if (!parent() && !dynamic_cast<const Container*>(this)) return false;
+  return focusScope().focused_ == this;
+}
+
+void Control::moveFocus(bool user) {
+  if (!parent() && !dynamic_cast<Container*>(this)) {
+    // A control placed in no window: its own events only.
+    Action a(*this, user);
+    raiseGotFocus();
+    return;
+  }
+  Container& okno = focusScope();
+  Control* przed = okno.focused_;
+  if (przed == this) return;
   touch();
+  if (przed) {
+    // While the old control hears of its loss the window's focus is nowhere;
+    // a move made by that handler stands in place of this one.
+    okno.focused_ = nullptr;
+    przed->touch();
+    Action a(*przed, user);
+    przed->raiseLostFocus();
+    if (okno.focused_) return;
+  }
+  okno.focused_ = this;
+  Action a(*this, user);
+  raiseGotFocus();
+}
+
+void Control::focusLeavesIfBarred() {
+  // A window hidden or disabled as a whole keeps its focus for its return.
+  if (!parent()) return;
+  Container& okno = focusScope();
+  Control* z = okno.focused_;
+  if (!z) return;
+  bool otwarty = true;
+  for (const Control* c = z; c != &okno; c = c->parent())
+    if (!c->visible() || !c->enabled()) otwarty = false;
+  if (otwarty) return;
+  okno.focused_ = nullptr;
+  z->touch();
+  Action a(*z, false);
+  z->raiseLostFocus();
+}
+
+void Control::setFocus() {
+  if (!canTakeFocus()) throw RuntimeError(err::InvalidCall, name() + " cannot take the focus");
+  moveFocus(false);
+}
+
+void Control::userFocus() {
+  if (!canTakeFocus()) return;
+  moveFocus(true);
 }
 
 void TextBox::setText(std::string t) {

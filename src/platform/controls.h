@@ -110,8 +110,17 @@ class Control {
 
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
-  void setVisible(bool v) { set(visible_, v); }
-  void setEnabled(bool v) { set(enabled_, v); }
+  // Hiding or disabling the control that has its window's focus, or a
+  // container around it, takes the focus from it (LostFocus); the window
+  // system then gives it to another control, as the user would.
+  void setVisible(bool v) {
+    set(visible_, v);
+    if (!v) focusLeavesIfBarred();
+  }
+  void setEnabled(bool v) {
+    set(enabled_, v);
+    if (!v) focusLeavesIfBarred();
+  }
 
   Colour backColor() const { return back_; }
   Colour foreColor() const { return fore_; }
@@ -129,13 +138,22 @@ class Control {
   int mousePointer() const { return pointer_; }
   void setMousePointer(int p) { set(pointer_, p); }
 
-  // Asks for the keyboard focus; the front-end gives it. Of the controls
-  // that asked during one event, the last one to ask keeps it, as if each
-  // request had moved the focus at once.
+  // The keyboard focus, as the old platform moved it: each window keeps the
+  // control that has its focus, and a move raises LostFocus on that control
+  // and then GotFocus on the new one, at once, before the caller goes on.
+  // Focus going to another window (a modal dialog, a menu) and back raises
+  // nothing, as each window keeps its own.
+  //
+  // The program's request: a control that cannot take the focus (hidden or
+  // disabled, itself or a container around it) refuses it with error 5, as
+  // the old platform did; the focus stays where it was.
   void setFocus();
-  bool focusRequested() const { return focusRequest_ != 0; }
-  uint64_t focusRequest() const { return focusRequest_; }  // later requests are larger
-  void clearFocusRequest() { focusRequest_ = 0; }
+  // The user moved the focus here (a click, Tab); the same events, marked
+  // as the user's. A control that cannot take the focus ignores it.
+  void userFocus();
+  bool hasFocus() const;
+  // Visible and enabled, and so is every container around it.
+  bool canTakeFocus() const;
 
   // Counts every change, so that the front-end refreshes only what changed.
   uint64_t revision() const { return revision_; }
@@ -212,6 +230,12 @@ class Control {
   bool takesInput() const { return visible() && enabled(); }
 
  protected:
+  // The window (the outermost container) whose focus this control shares.
+  Container& focusScope();
+  const Container& focusScope() const;
+  void moveFocus(bool byUser);
+  void focusLeavesIfBarred();
+
   template <class T, class V>
   void set(T& field, V&& v) {
     if (!(field == v)) {
@@ -230,7 +254,6 @@ class Control {
   Font font_;
   std::string toolTip_;
   int pointer_ = pointer::Default;
-  uint64_t focusRequest_ = 0;
   bool byUser_ = false;
   bool afterDblClick_ = false;  // the next release ends a double click
   uint64_t revision_ = 1;
@@ -247,10 +270,15 @@ class Container : public Control {
   }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c) { set(caption_, std::move(c)); }
+  // The control that has this window's focus (for the outermost container),
+  // none before the first move.
+  Control* focused() const { return focused_; }
 
  private:
+  friend class Control;
   std::vector<Control*> children_;
   std::string caption_;
+  Control* focused_ = nullptr;
 };
 
 // Frame or 3-D panel: a container with a caption.

@@ -243,43 +243,22 @@ bool Wiazanie::eventFilter(QObject* o, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       return klawisz(k, kodKlawisza(k), stanShift(k->modifiers()));
     }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-      // Focus moving to a dialog or a menu, and back to the same control,
-      // is no event. A control that the program gave the focus while its
-      // window was not active hears of it when the window comes back,
-      // after the control that had it before.
+    case QEvent::FocusIn: {
+      // The models keep the focus and the widgets follow them (odswiez). A
+      // widget that the user gave the focus (a click, Tab) moves the model's
+      // focus there; a focus coming back with its window, from a dialog or a
+      // menu, is no move.
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      const bool wejscie = e->type() == QEvent::FocusIn;
-      platform::Control* przed = nullptr;
-      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) {
-        QWidget* okno = widget->window();
-        if (!wejscie) {
-          ui.oddaneFokusy[okno] = &model;
-          return false;
-        }
-        const auto it = ui.oddaneFokusy.find(okno);
-        if (it == ui.oddaneFokusy.end()) return false;
-        przed = it->second;
-        ui.oddaneFokusy.erase(it);
-        if (przed == &model) return false;
-        if (ui.zFokusem != przed) przed = nullptr;
-      }
-      std::function<void()> f = [this, wejscie, przed] {
-        ui.zdarzenie([&] {
-          if (przed) przed->raiseLostFocus();
-          if (wejscie) {
-            ui.zFokusem = &model;
-            model.raiseGotFocus();
-          } else {
-            if (ui.zFokusem == &model) ui.zFokusem = nullptr;
-            model.raiseLostFocus();
-          }
+      if (model.hasFocus() || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+      // The window system moved the focus while the widgets were brought up
+      // to date (the control that had it was hidden): it counts once the
+      // update is over, if it still stands.
+      if (ui.odswiezanie())
+        QTimer::singleShot(0, widget, [this] {
+          if (widget->hasFocus() && !model.hasFocus()) ui.zdarzenie([this] { model.userFocus(); });
         });
-      };
-      // A focus that the program asked for moves after its event, as do the events.
-      if (ui.odswiezanie()) QTimer::singleShot(0, widget, f);
-      else f();
+      else
+        ui.zdarzenie([this] { model.userFocus(); });
       return false;
     }
     default:
@@ -808,19 +787,13 @@ void Interfejs::odswiez() {
   ++odswiezanie_;
   for (auto& o : okna_) o->odswiez();
   for (auto& w : wiazania_) w->odswiez();
-  // The focus goes to the control that asked for it last.
-  Wiazanie* fokus = nullptr;
-  uint64_t ostatnia = 0;
-  for (auto& w : wiazania_)
-    if (w->model.focusRequested()) {
-      if (w->model.focusRequest() > ostatnia) {
-        ostatnia = w->model.focusRequest();
-        fokus = w.get();
-      }
-      w->model.clearFocusRequest();
-      w->wersja = w->model.revision();
-    }
-  if (fokus) fokus->widget->setFocus(Qt::OtherFocusReason);
+  // Each window's focus stands where its model put it.
+  for (auto& w : wiazania_) {
+    if (w->powierzchnia || !w->model.hasFocus()) continue;
+    QWidget* okno = w->widget->window();
+    if (okno->focusWidget() != w->widget && w->widget->isVisible() && w->widget->isEnabled())
+      w->widget->setFocus(Qt::OtherFocusReason);
+  }
   for (Menu& m : menu_) {
     if (m.model->revision() == m.wersja) continue;
     m.wersja = m.model->revision();
@@ -839,6 +812,12 @@ OknoFormy& Interfejs::okno(platform::Form& f, bool modalne, platform::Form* wlas
   if (wlasciciel)
     if (OknoFormy* w = znajdz(*wlasciciel)) rodzic = w->okno();
   okna_.push_back(std::make_unique<OknoFormy>(*this, f, modalne, rodzic));
+  OknoFormy& o = *okna_.back();
+  auto w = std::make_unique<Wiazanie>(*this, f, o.powierzchnia());
+  w->powierzchnia = true;
+  dodaj(std::move(w));
+  zbudujDzieci(*this, f, o.powierzchnia());
+  o.sledzRozmiar();
   odswiez();
   return *okna_.back();
 }

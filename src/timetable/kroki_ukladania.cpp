@@ -4,7 +4,7 @@
 #include "platform/errors.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 

@@ -41,8 +41,8 @@ struct PostepNacisku : ObserwatorUkladania {
 
 // After a press: the grids of the day show the plan strings again.
 void odswiezSiatkiDnia(app::Aplikacja& a, int d) {
-  a.wybor.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
-  a.wybor.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
+  a.siatki.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
+  a.siatki.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
   zmienDzien(a, d);
 }
 
@@ -56,7 +56,7 @@ void pulePelne(app::Aplikacja& a) {
 
 void nacisnijDzien(app::Aplikacja& a, RodzajUkladania rodzaj) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const int d = w.biezacyDzien;
   platform::Grid& kl = o.klasa(d);
   platform::Grid& na = o.naucz(d);
@@ -95,8 +95,8 @@ void nacisnijDzien(app::Aplikacja& a, RodzajUkladania rodzaj) {
   // last one.
   step([&] {
     if (wynik.odtworzono) {
-      w.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
-      w.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
+      a.siatki.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
+      a.siatki.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
     }
     odswiezSiatkiDnia(a, d);
   });
@@ -121,8 +121,8 @@ void nacisnijDzien(app::Aplikacja& a, RodzajUkladania rodzaj) {
 
 KontekstUkladania kontekstDnia(app::Aplikacja& a, int d) {
   KontekstUkladania c(a.szk, a.plan, a.ndg, a.ukladanie, d);
-  c.sredniaLekcji = a.wybor.sredniaLekcji;
-  c.celDzienny = a.wybor.celDzienny;
+  c.sredniaLekcji = a.liczby.sredniaLekcji;
+  c.celDzienny = a.liczby.celDzienny;
   const platform::Grid& kl = a.okno.klasa(d);
   c.wiersz = kl.row();
   c.kolumna = kl.col();
@@ -131,7 +131,7 @@ KontekstUkladania kontekstDnia(app::Aplikacja& a, int d) {
 
 void koniecUkladania(app::Aplikacja& a) {
   auto& o = a.okno;
-  const int d = a.wybor.biezacyDzien;
+  const int d = a.zaznaczenie.biezacyDzien;
   step([&] {
     o.Label3.setVisible(false);
     o.Label3.setWidth(10);

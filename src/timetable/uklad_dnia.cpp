@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "timetable/kroki_ukladania.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 #include "timetable/usuwanie_dnia.h"
 
 namespace timetable {

@@ -5,7 +5,8 @@
 #include "shell/sloty.h"
 #include "timetable/kroki_ukladania.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/sale.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 

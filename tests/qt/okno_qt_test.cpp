@@ -27,21 +27,14 @@
 #include "qt/siatka.h"
 #include "qt/uslugi.h"
 #include "app/aplikacja.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "files_output/plik_planu.h"
 #include "school_data/panel_danych.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
+#include "qt/aplikacja_qt.h"
 
 namespace {
-
-QApplication& aplikacjaQt() {
-  static int argc = 1;
-  static char nazwa[] = "dorvask_qt_tests";
-  static char* argv[] = {nazwa, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // The program as main() builds it, on the offscreen platform. Its end is
 // counted instead of quitting the application that every test shares, and
@@ -72,8 +65,7 @@ struct Program : ::testing::Test {
   // The small plan of the fixtures, loaded as the file command loads it.
   void wczytajMalyPlan() {
     ui.zdarzenie([&] {
-      a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-      files_output::odczytajPlan(a);
+      files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     });
   }
   // pic(7) pressed: the planning menu's opening and the codes view.
@@ -457,8 +449,7 @@ TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   auto& o = a.okno;
   // The small plan: AB placed in 1B at day 1, row 3, then the subjects view.
   ui.zdarzenie([&] {
-    o.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
+    files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     o.ukladplan.choose();
     o.ukladrecz.choose();
     o.klasa(1).selectCell(3, 3);
@@ -483,7 +474,7 @@ TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   EXPECT_EQ(o.naucz(1).textMatrix(3, 1), "1B101");
   EXPECT_EQ(o.klasa(1).textMatrix(3, 2), "mat101");
   EXPECT_EQ(qobject_cast<QLineEdit*>(ui.widget(o.Text3))->text(), "102_");
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   EXPECT_EQ(o.naucz(1).row(), 3);
   EXPECT_EQ(o.naucz(1).col(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
@@ -544,7 +535,7 @@ TEST_F(Program, DigitsTypedIntoTheLessonHoursGridCommitOnEnter) {
   std::string pula = "CD ";
   for (int i = 0; i < 11; ++i) pula += "1A ";
   EXPECT_NE(a.plan.pulaNauczycieli.find(pula + "1A.*"), std::string::npos) << a.plan.pulaNauczycieli;
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   EXPECT_EQ(o.grid.row(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
 }
@@ -624,8 +615,10 @@ TEST_F(Program, AHostileSettingsFileGivesAWindowInsideTheScreen) {
   EXPECT_EQ(qtfront::piksele(calosc.width), QGuiApplication::primaryScreen()->geometry().width());
 }
 
-TEST_F(Program, FocusGivenWhileTheWindowWasInactiveReachesTheModelWhenItComesBack) {
+TEST_F(Program, TheModelsKeepTheFocusAndTheWidgetsFollowThem) {
   auto& o = a.okno;
+  ui.zdarzenie([&] { o.daneklas.choose(); });
+  QApplication::processEvents();
   std::vector<std::string> zdarzenia;
   o.Text1.GotFocus = [&] { zdarzenia.push_back("Text1 in"); };
   o.Text1.LostFocus = [&] { zdarzenia.push_back("Text1 out"); };
@@ -639,18 +632,23 @@ TEST_F(Program, FocusGivenWhileTheWindowWasInactiveReachesTheModelWhenItComesBac
     QFocusEvent e(t, r);
     QApplication::sendEvent(w, &e);
   };
-  fokus(t1, QEvent::FocusIn, Qt::MouseFocusReason);
-  // A dialog takes the window's focus and gives it back to the same box.
+  // The class panel's opening gave the name box the focus.
+  ASSERT_TRUE(o.Text1.hasFocus());
+  EXPECT_EQ(t1->window()->focusWidget(), t1);
+  // A dialog takes the window's focus and gives it back: no event.
   fokus(t1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
   fokus(t1, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-  EXPECT_EQ(zdarzenia, std::vector<std::string>{"Text1 in"});
-  // Meanwhile the program moved the focus: the window comes back on the
-  // other box.
-  fokus(t1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-  fokus(t6, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 in", "Text1 out", "Text6 in"}));
-  fokus(t6, QEvent::FocusOut, Qt::TabFocusReason);
-  EXPECT_EQ(zdarzenia.back(), "Text6 out");
+  EXPECT_TRUE(zdarzenia.empty());
+  // The program moves the focus: both events at once, and the widget follows.
+  ui.zdarzenie([&] { o.Text6.setFocus(); });
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 out", "Text6 in"}));
+  EXPECT_EQ(t6->window()->focusWidget(), t6);
+  fokus(t6, QEvent::FocusIn, Qt::OtherFocusReason);
+  EXPECT_EQ(zdarzenia.size(), 2u);
+  // The user tabs back to the name box.
+  fokus(t1, QEvent::FocusIn, Qt::TabFocusReason);
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"Text1 out", "Text6 in", "Text6 out", "Text1 in"}));
+  EXPECT_TRUE(o.Text1.hasFocus());
 }
 
 TEST_F(Program, TheClassPanelTakesClassesFromTheKeyboard) {
