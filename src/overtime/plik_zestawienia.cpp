@@ -1,9 +1,11 @@
 #include "overtime/plik_zestawienia.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "overtime/czyszczenie_zestawienia.h"
+#include "overtime/pola.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "shell/sloty.h"
@@ -30,6 +32,12 @@ void wZakresie(int16_t& v, int najwiecej) {
 void wZakresie(float& v) {
   if (!std::isfinite(v) || v < 0.0f || v > kNajwiecejLekcji) v = 0.0f;
 }
+// A count kept as text is never below 0: a negative one reads as blanks.
+template <size_t N>
+void wZakresie(std::array<std::string, N>& pola) {
+  for (std::string& p : pola)
+    if (wartoscPola(p) < 0) p.assign(p.size(), ' ');
+}
 
 }  // namespace
 
@@ -39,6 +47,15 @@ void sprawdzWartosci(RozliczenieNauczyciela& r) {
   wZakresie(r.dniPracy, kNajwiecejDni);
   for (float& v : r.lekcjeZPlanu) wZakresie(v);
   for (float& v : r.lekcjePlanowane) wZakresie(v);
+  wZakresie(r.kolkaWpisane);
+  wZakresie(r.kolka);
+  wZakresie(r.zastepstwa);
+  wZakresie(r.sumaPlk);
+  wZakresie(r.sumaK);
+  wZakresie(r.sumaZ);
+  wZakresie(r.nadgodzinyPlk);
+  wZakresie(r.nadgodzinyZ);
+  wZakresie(r.nadgodzinyRazem);
 }
 
 int zapiszZestawienie(const std::string& sciezka, Nadgodziny& n, const std::string& miesiac,
