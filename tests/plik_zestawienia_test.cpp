@@ -144,7 +144,7 @@ TEST(PlikZestawienia, ValuesThatNoRecordCanHoldReadAsZero) {
   RozliczenieNauczyciela& r = n.rekord(1);
   r.wymiar = 100;
   r.etat = -3;
-  r.dniPracy = 7;
+  r.dniPracy = 100;
   r.lekcjeZPlanu[ix(1, 1)] = std::numeric_limits<float>::quiet_NaN();
   r.lekcjeZPlanu[ix(1, 2)] = std::numeric_limits<float>::infinity();
   r.lekcjePlanowane[ix(2, 1)] = -1.0f;

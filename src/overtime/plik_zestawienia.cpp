@@ -18,12 +18,12 @@ constexpr size_t kRekord = RozliczenieNauczyciela::kRozmiar;
 // Files longer than this are not statements.
 constexpr size_t kNajwiekszyPlik = 64u << 20;
 
-// Ranges: the obligatory hours and the weekly hours are typed as two digits,
-// the weekly hours are recomputed as a three-digit week total, a teacher
-// works on at most six days, and a day holds at most 99 lessons.
+// Ranges: the obligatory hours and the work days are typed as two digits,
+// the weekly hours are recomputed as a three-digit week total, and a day
+// holds at most 99 lessons.
 constexpr int kNajwiecejWymiar = 99;
 constexpr int kNajwiecejEtat = 999;
-constexpr int kNajwiecejDni = 6;
+constexpr int kNajwiecejDni = 99;
 constexpr float kNajwiecejLekcji = 99.0f;
 
 void wZakresie(int16_t& v, int najwiecej) {
