@@ -360,3 +360,15 @@ TEST_F(Sale, DeleteOrDoubleClickTakesTheRoomOutOfTheLessonAndFreesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SalaZTekstu, TheTeacherCellTakesTheRoomTheBookingTook) {
+  const std::vector<std::pair<const char*, const char*>> przypadki = {
+      {"mat101", "101"}, {"wf15", " 15"}, {"wf  7", "  7"}, {"fiz", "   "},
+      {"bio 12  ", " 12"}, {"mat100", "100"}, {"his200", "200"}, {"a00", "   "},
+  };
+  for (const auto& [tekst, sala] : przypadki) EXPECT_EQ(timetable::salaZTekstu(tekst), sala) << tekst;
+}
+
+}  // namespace
