@@ -22,8 +22,12 @@ struct Komendy : ::testing::Test {
   KatalogTymczasowy k;
   platform::CommonDialog& d = t.a.okno.CMDialog1;
 
-  // A school is open, so the save item can be chosen.
-  Komendy() { t.a.okno.zapklas.setEnabled(true); }
+  // A school is open, so the save item can be chosen, and the data menu has
+  // set its rows.
+  Komendy() {
+    t.a.okno.zapklas.setEnabled(true);
+    t.a.szk.liczbaLekcji = 12;
+  }
 
   void wybierz(const std::string& nazwa) { t.fs.fileDialog.answers.push_back({0, nazwa}); }
   void anuluj() { t.fs.fileDialog.answers.push_back({platform::err::Cancel, {}}); }

@@ -135,11 +135,11 @@ TEST_F(Menu, MenuBarAsAtStart) {
 TEST_F(Menu, EveryItemHasItsCommandOrStaysDisabled) {
   for (platform::MenuItem* m : {&o.plan, &o.odklas, &o.zapklas, &o.dane, &o.daneklas, &o.danenaucz, &o.danelekcje,
                                 &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery, &o.blokada,
-                                &o.pomoc, &o.blokada_usun, &o.wyj})
+                                &o.pomoc, &o.blokada_usun, &o.nadgodziny, &o.wyj})
     EXPECT_TRUE(m->Click) << m->name();
   // Commands that this program does not have yet: no stand-in, disabled.
   for (platform::MenuItem* m : {&o.wydruklisty, &o.druki, &o.drukowanie, &o.wydruki, &o.export_do_exela,
-                                &o.nazwyprzed, &o.nadgodziny}) {
+                                &o.nazwyprzed}) {
     EXPECT_FALSE(m->Click) << m->name();
     EXPECT_FALSE(m->enabled()) << m->name();
   }

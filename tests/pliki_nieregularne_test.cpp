@@ -141,6 +141,7 @@ TEST(PlikiNieregularne, ThePlanIsLoadedAndSavedOnlyFromARegularFile) {
     for (const bool wydruk : {false, true}) {
       AplikacjaTestowa u;
       u.a.okno.zapklas.setEnabled(true);
+      u.a.szk.liczbaLekcji = 12;
       u.a.widok.tekstWydruku = "x";
       u.fs.fileDialog.answers.push_back({0, wydruk ? w : p});
       if (wydruk)

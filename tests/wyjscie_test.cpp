@@ -4,10 +4,21 @@
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/limit_plikow.h"
+#include "support/szkola_testowa.h"
 
 namespace {
 
 const char* const kPytanie = "Czy przed wyjściem zapisać plan na dysk ?";
+
+// Class 1A registered and its empty plans built, as the class panel's OK
+// leaves them, with no change pending: a save writes a plan that loads.
+void jednaKlasa(app::Aplikacja& a) {
+  a.szk.liczbaLekcji = 12;
+  szkola::dodajKlase(a, "1A");
+  school_data::budujPlanKlas(a);
+  a.szk.klasyZmienione = false;
+  a.szk.planKlasPrzebudowany = false;
+}
 
 struct Wyjscie : ::testing::Test {
   AplikacjaTestowa t;
@@ -18,7 +29,7 @@ struct Wyjscie : ::testing::Test {
     t.a.okno.pic(3).setEnabled(true);
     t.a.okno.zapklas.setEnabled(true);
     t.a.okno.pic(4).setEnabled(false);
-    t.a.okno.klasy.addItem("1A");
+    jednaKlasa(t.a);
     t.a.szk.klasyZmienione = true;
   }
   // Chooses "W&yjście"; true when the program ended.
@@ -49,7 +60,7 @@ TEST_F(Wyjscie, EndsAtOnceWhenThereIsNothingToSave) {
   for (auto& c : cases) {
     AplikacjaTestowa u;
     u.a.okno.pic(3).setEnabled(c.pic3);
-    if (c.klasa) u.a.okno.klasy.addItem("1A");
+    if (c.klasa) jednaKlasa(u.a);
     u.a.szk.klasyZmienione = c.zmiana;
     EXPECT_THROW(u.a.okno.wyj.choose(), platform::ProgramEnded) << c.opis;
     EXPECT_EQ(u.fs.programEnd.unloaded, 1) << c.opis;  // the window's unload still runs
@@ -61,7 +72,7 @@ TEST_F(Wyjscie, EndsAtOnceWhenThereIsNothingToSave) {
   for (int i = 0; i < 5; ++i) {
     AplikacjaTestowa u;
     u.a.okno.pic(3).setEnabled(true);
-    u.a.okno.klasy.addItem("1A");
+    jednaKlasa(u.a);
     bool* flagi[] = {&u.a.szk.klasyZmienione, &u.a.szk.nauczycieleZmienieni, &u.a.szk.lekcjeZmienione,
                      &u.a.szk.planKlasPrzebudowany, &u.a.szk.nauczycielePrzebudowani};
     *flagi[i] = true;
@@ -74,7 +85,7 @@ TEST_F(Wyjscie, EndsAtOnceWhenThereIsNothingToSave) {
   AplikacjaTestowa u;
   u.a.okno.pic(3).setEnabled(false);
   u.a.okno.zapklas.setEnabled(false);
-  u.a.okno.klasy.addItem("1A");
+  jednaKlasa(u.a);
   u.a.szk.lekcjeZmienione = true;
   u.dialog.tak();
   u.fs.fileDialog.answers.push_back({0, k / "plan.kln"});
@@ -98,7 +109,7 @@ TEST_F(Wyjscie, AnswersOfTheQuestion) {
     KatalogTymczasowy kat;
     u.a.okno.pic(3).setEnabled(true);
     u.a.okno.pic(4).setEnabled(false);
-    u.a.okno.klasy.addItem("1A");
+    jednaKlasa(u.a);
     u.a.szk.klasyZmienione = true;
     u.dialog.dodaj({c.przycisk, false, {}});
     if (c.zapis) u.fs.fileDialog.answers.push_back({0, kat / "plan.kln"});

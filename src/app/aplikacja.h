@@ -3,6 +3,7 @@
 // shell's part (services, settings, dialog protocol, the windows) is its
 // base; the school data, the plan and the overtime records sit beside it.
 #pragma once
+#include "overtime/godziny.h"
 #include "overtime/rozliczenie.h"
 #include "platform/services.h"
 #include "school_data/dane_szkoly.h"
@@ -19,6 +20,7 @@ struct Aplikacja : shell::Powloka {
   timetable::Plan plan;
   timetable::Wybor wybor;  // the planning screen's typing and selection state
   overtime::Nadgodziny ndg;
+  overtime::Godziny godziny;  // the overtime window
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/aplikacja.h"
 #include "app/okno_glowne.h"
 #include "files_output/komendy_plikow.h"
+#include "overtime/okno_nadgodzin.h"
 #include "school_data/czyszczenie_danych.h"
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
@@ -27,6 +28,7 @@ void polacz(Aplikacja& a) {
   school_data::polacz(static_cast<school_data::PanelDanych&>(o), a);
   school_data::polacz(static_cast<school_data::SiatkaGodzin&>(o), a);
   shell::polaczMenu(a);
+  overtime::polacz(a.godziny, a);
 
   // The main window's own events.
   podlacz(o.Load, [&a] { wczytajOkno(a); });
@@ -47,6 +49,7 @@ void polacz(Aplikacja& a) {
   podlacz(o.odklas.Click, [&a] { files_output::odklas(a); });
   podlacz(o.zapklas.Click, [&a] { files_output::zapklas(a); });
   podlacz(o.wyj.Click, [&a] { shell::wyjscie(a); });
+  podlacz(o.nadgodziny.Click, [&a] { overtime::otworzNadgodziny(a); });
   // The planning menu: its opening and its two views.
   podlacz(o.ukladplan.Click, [&a] { timetable::przygotujPlanowanie(a); });
   podlacz(o.ukladrecz.Click, [&a] { timetable::otworzWidokKodow(a); });

@@ -1,5 +1,6 @@
 #include "files_output/plik_planu.h"
 #include "files_output/nazwa_pliku.h"
+#include "files_output/sprawdzenie_planu.h"
 
 #include <algorithm>
 #include <optional>
@@ -156,7 +157,17 @@ void zapiszPlan(app::Aplikacja& a) {
   });
 
   if (!blad) krok(blad, [&] {
-    if (const int kod = plik.commit(zakodujPlan(z))) throw RuntimeError(kod, "write failed");
+    const std::string bajty = zakodujPlan(z);
+    // What is saved must load again: a plan the reader would refuse is not
+    // written, and the old file stays. Told like a file that cannot be
+    // created, so the save command adds no message of its own.
+    try {
+      sprawdzPlan(zdekodujPlan(bajty));
+    } catch (const RuntimeError& e) {
+      bladZapisu(a);
+      throw RuntimeError(err::BadFileName, e.what());
+    }
+    if (const int kod = plik.commit(bajty)) throw RuntimeError(kod, "write failed");
   });
 
   if (blad) {
@@ -313,6 +324,7 @@ void odczytajPlan(app::Aplikacja& a) {
   a.okno.text_sale.setVisible(false);
   a.wybor.siatkaKlasGotowa[1] = 0;
   ZawartoscPlanu z = zdekodujPlan(wczytajPlik(a.okno.CMDialog1.fileName));
+  sprawdzPlan(z);
   przejmijPlan(a, std::move(z));
 }
 

@@ -17,6 +17,17 @@ using shell::wytnij;
 namespace {
 
 const std::string kMaLekcje = "ma wprowadzone lekcje.";
+
+// The length of pulaKlas with nothing placed counts 2 characters a class
+// column; a class operation changes the columns, so it moves that length
+// with them, or the plan would pass for one with lessons placed and the next
+// save would keep class plans of the old columns.
+struct DlugoscPuliWKroku {
+  school_data::DaneSzkoly& s;
+  const long kolumny = static_cast<long>(s.kodyKlas.size());
+  explicit DlugoscPuliWKroku(school_data::DaneSzkoly& d) : s(d) {}
+  ~DlugoscPuliWKroku() { s.pelnaDlugoscPuli += 2 * (static_cast<long>(s.kodyKlas.size()) - kolumny); }
+};
 const std::string kUsunJe = platform::cp1250("Usuń je w danych lekcyjnych.");
 
 }  // namespace
@@ -34,6 +45,7 @@ void dodajKlase(app::Aplikacja& a, const std::string& nazwa, int indeks, int pod
                 const std::string& poprzednia) {
   auto& s = a.szk;
   auto& p = a.plan;
+  DlugoscPuliWKroku wKroku(s);
   s.klasyZmienione = true;
   s.siatkaGodzinGotowa = 0;
 
@@ -82,6 +94,7 @@ void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzia
   (void)podzial;  // the class strings themselves tell whether the class is split
   auto& s = a.szk;
   auto& p = a.plan;
+  DlugoscPuliWKroku wKroku(s);
   s.siatkaGodzinGotowa = 0;
   s.klasyZmienione = true;
 
@@ -119,6 +132,7 @@ void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzia
 void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, int& v) {
   auto& s = a.szk;
   auto& p = a.plan;
+  DlugoscPuliWKroku wKroku(s);
   const std::string n = platform::lower(nazwa);
   const long q = szukaj(s.wierszeGodzin, nazwa);
   const long pk = szukaj(s.kodyKlas, nazwa);

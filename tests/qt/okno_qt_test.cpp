@@ -32,16 +32,9 @@
 #include "school_data/panel_danych.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
+#include "qt/aplikacja_qt.h"
 
 namespace {
-
-QApplication& aplikacjaQt() {
-  static int argc = 1;
-  static char nazwa[] = "dorvask_qt_tests";
-  static char* argv[] = {nazwa, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // The program as main() builds it, on the offscreen platform. Its end is
 // counted instead of quitting the application that every test shares, and
