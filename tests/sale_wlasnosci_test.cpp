@@ -16,7 +16,7 @@
 #include "timetable/edycja_klas.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ struct Przebieg {
   template <class T>
   const T& jeden(const std::vector<T>& v) { return v[static_cast<size_t>(los_(static_cast<int>(v.size())))]; }
 
-  int dzien() const { return a.wybor.biezacyDzien; }
+  int dzien() const { return a.zaznaczenie.biezacyDzien; }
   Grid& klasa() { return a.okno.klasa(dzien()); }
   Grid& naucz() { return a.okno.naucz(dzien()); }
   // A cell of lessons 1 to 3, where the lessons meet often enough.

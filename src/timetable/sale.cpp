@@ -5,7 +5,7 @@
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 
@@ -68,7 +68,7 @@ std::string salaLekcji(const app::Aplikacja& a, int d, int r, long pozycjaPrzedm
 }
 
 void wymienSale(app::Aplikacja& a, int d, int r, const std::string& stara, const std::string& nowa) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   w.salaZajeta = 0;
   // The row's free list, worked on apart.
   std::string wolne = a.plan.wolneSale;
@@ -93,7 +93,7 @@ void wymienSale(app::Aplikacja& a, int d, int r, const std::string& stara, const
 }
 
 void zmianaSali(app::Aplikacja& a, int d) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::step([&] {
     const size_t kropka = w.wpis.size() > 2 ? w.wpis.find('.', 2) : std::string::npos;
     if (kropka != std::string::npos) w.wpis[kropka] = ' ';
