@@ -68,19 +68,19 @@ TEST_P(WymianaSal, TailOfTheTextDecidesTheRoomBookedAndReturned) {
   ustawListe(w.przed);
   ustawPrzedmiot(w.stary);
   const std::string inne = a.plan.wolneSale;
-  a.wybor.wpis = w.wpis;
-  a.wybor.pozycjaKlasy = 3;
-  a.wybor.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
+  a.zaznaczenie.wpis = w.wpis;
+  a.zaznaczenie.pozycjaKlasy = 3;
+  a.zaznaczenie.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
   timetable::zmianaSali(a, 1);
   EXPECT_EQ(lista(), w.po);
-  EXPECT_EQ(a.wybor.salaZajeta, w.zajeta);
-  EXPECT_EQ(a.wybor.wpis, w.wpisPo);
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, w.zajeta);
+  EXPECT_EQ(a.zaznaczenie.wpis, w.wpisPo);
   if (w.zajeta) {
     EXPECT_EQ(p.t.dialog.teksty(), std::vector<std::string>{"Sala zajęta."});
     EXPECT_EQ(a.plan.wolneSale, inne);  // byte for byte
   } else {
     EXPECT_TRUE(p.t.dialog.teksty().empty());
-    EXPECT_EQ(a.wybor.wolneSaleLekcji, w.po);
+    EXPECT_EQ(a.zaznaczenie.wolneSaleLekcji, w.po);
   }
   // Only this row's list changes.
   for (int r : {2, 4}) EXPECT_EQ(lista(1, r), "101_102_");
@@ -114,17 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Sale, ExchangeOnAMissingRowOrAFailureChangesNothing) {
   const std::string przed = a.plan.wolneSale;
-  a.wybor.wpis = "mat101";
-  a.wybor.pozycjaKlasy = 12;
-  a.wybor.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
+  a.zaznaczenie.wpis = "mat101";
+  a.zaznaczenie.pozycjaKlasy = 12;
+  a.zaznaczenie.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
   timetable::zmianaSali(a, 1);
   EXPECT_EQ(a.plan.wolneSale, przed);
-  EXPECT_EQ(a.wybor.salaZajeta, 0);
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, 0);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
   // A lesson cell outside the day plan: the exchange fails after the list
   // was cut out, and the list is where it was.
-  a.wybor.pozycjaKlasy = 3;
-  a.wybor.pozycjaPrzedmiotu = 100000;
+  a.zaznaczenie.pozycjaKlasy = 3;
+  a.zaznaczenie.pozycjaPrzedmiotu = 100000;
   timetable::zmianaSali(a, 1);
   EXPECT_EQ(a.plan.wolneSale, przed);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
@@ -156,8 +156,7 @@ TEST_F(Sale, SubjectTextTypedIntoATeacherCellBooksItsRoomAndShowsInBothGrids) {
 
   // Saved as shown.
   KatalogTymczasowy k;
-  a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::zapiszPlan(a);
+  files_output::zapiszPlan(a, k / "plan.kln");
   std::ifstream f(k / "plan.kln", std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -173,8 +172,8 @@ TEST_F(Sale, TakenRoomShowsQuestionMarksAndChangesNothing) {
   EXPECT_EQ(p.t.dialog.teksty(), std::vector<std::string>{"Sala zajęta."});
   EXPECT_EQ(p.naucz().textMatrix(3, 1), "??????");
   EXPECT_EQ(migawka(a), przed);
-  EXPECT_EQ(a.wybor.salaZajeta, 0);
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, 0);
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
 }
 
 TEST_F(Sale, RoomTypedAfterTheClassCodeGoesIntoTheTeacherCellUnchecked) {
@@ -213,10 +212,10 @@ TEST_F(Sale, KeysOnAFreeOrUnavailableTeacherCellAreIgnoredAndALoneBlankIsDropped
     const std::string przed = p.naucz().textMatrix(r, t);
     wpiszNauczycielowi(r, t, "mat", false);
     EXPECT_EQ(p.naucz().textMatrix(r, t), przed);
-    EXPECT_TRUE(a.wybor.wpis.empty());
+    EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   }
   wpiszNauczycielowi(3, 1, " w", false);
-  EXPECT_EQ(a.wybor.wpis, "w");
+  EXPECT_EQ(a.zaznaczenie.wpis, "w");
 }
 
 TEST_F(Sale, TextLeftInOneCellDoesNotGoIntoAnotherAndAnEmptyEnterKeepsTheCell) {
@@ -230,7 +229,7 @@ TEST_F(Sale, TextLeftInOneCellDoesNotGoIntoAnotherAndAnEmptyEnterKeepsTheCell) {
   EXPECT_EQ(p.komorkaNauczyciela(1, 3), "1B   ");
   EXPECT_TRUE(p.t.dialog.teksty().empty());
   for (char c : std::string("wf")) p.naucz().raiseKeyPress(c);
-  EXPECT_EQ(a.wybor.wpis, "wf");
+  EXPECT_EQ(a.zaznaczenie.wpis, "wf");
 }
 
 TEST_F(Sale, TextOfAGroupLessonShowsInNoClassColumn) {
@@ -263,7 +262,7 @@ TEST_F(Sale, DeleteOrDoubleClickTakesTheRoomOutOfTheLessonAndFreesIt) {
   EXPECT_EQ(lista(), "102_101_");
   EXPECT_EQ(a.okno.Text3.text(), "102_101_");
   EXPECT_TRUE(a.szk.lekcjeZmienione);
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
 
   // A subject text with a "-" keeps its text; the room is freed all the same.
   wpiszNauczycielowi(3, 1, "mat101");

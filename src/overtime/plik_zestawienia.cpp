@@ -63,14 +63,19 @@ OdczytZestawienia odczytajZestawienie(const std::string& sciezka) {
     o.blad = f.error;
     return o;
   }
-  const size_t liczba = std::min(f.bytes.size() / kRekord, static_cast<size_t>(kNajwiecejWPliku));
+  return zdekodujZestawienie(f.bytes);
+}
+
+OdczytZestawienia zdekodujZestawienie(std::string_view bajty) {
+  OdczytZestawienia o;
+  const size_t liczba = std::min(bajty.size() / kRekord, static_cast<size_t>(kNajwiecejWPliku));
   if (liczba == 0) {
     o.blad = platform::err::InputPastEnd;
     return o;
   }
   o.rekordy.reserve(liczba);
   for (size_t i = 0; i < liczba; ++i) {
-    RozliczenieNauczyciela r = rozpakuj(f.bytes.substr(i * kRekord, kRekord));
+    RozliczenieNauczyciela r = rozpakuj(std::string(bajty.substr(i * kRekord, kRekord)));
     sprawdzWartosci(r);
     o.rekordy.push_back(std::move(r));
   }

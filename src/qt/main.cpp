@@ -5,7 +5,7 @@
 #include "qt/okna.h"
 #include "qt/uslugi.h"
 #include "app/aplikacja.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 
 int main(int argc, char** argv) {
   // Placing and dragging the window need X11; under Wayland take XWayland.

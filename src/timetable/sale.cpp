@@ -5,7 +5,7 @@
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 
@@ -46,18 +46,18 @@ std::string salaZTekstu(std::string_view tekst) {
 }
 
 void zmianaSali(app::Aplikacja& a, int d) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::step([&] {
-    // 1.
+    // The typed room, its dot cleared.
     const size_t kropka = w.wpis.size() > 2 ? w.wpis.find('.', 2) : std::string::npos;
     if (kropka != std::string::npos) w.wpis[kropka] = ' ';
     w.salaZajeta = 0;
-    // 2. The row's free list, worked on apart.
+    // The row's free list, worked on apart.
     std::string wolne = a.plan.wolneSale;
     const Zakres z = wolneSaleSlotu(wolne, d, static_cast<int>(w.pozycjaKlasy));
     if (!z.znaleziony()) return;
     std::string lista = shell::srodek(wolne, z.poczatek, z.dlugosc());
-    // 3. The old room goes back.
+    // The old room goes back.
     const std::string komorka =
         bezKoncowychSpacji(wez(a.plan.planKlasPrzedmiotow[static_cast<size_t>(d)], w.pozycjaPrzedmiotu, 6));
     std::string stara;
@@ -68,7 +68,7 @@ void zmianaSali(app::Aplikacja& a, int d) {
     else if (wartosc(ostatnie(komorka, 1)) > 0)
       stara = "  " + ostatnie(komorka, 1) + "_";
     if (!stara.empty() && salaOgolna(a, stara) && wLiscie(lista, stara) == std::string::npos) lista += stara;
-    // 4. The new room.
+    // The new room.
     const std::string t = ostatnie(bezKoncowychSpacji(w.wpis), 3);
     std::string nowa;
     if (wartosc(t) > 0)
@@ -77,7 +77,7 @@ void zmianaSali(app::Aplikacja& a, int d) {
       nowa = " " + ostatnie(t, 2) + "_";
     else if (wartosc(ostatnie(t, 1)) > 0)
       nowa = "  " + ostatnie(t, 1) + "_";
-    // 5.
+    // A general room must be free.
     if (!nowa.empty() && salaOgolna(a, nowa)) {
       const size_t p = wLiscie(lista, nowa);
       if (p == std::string::npos) {
@@ -87,7 +87,7 @@ void zmianaSali(app::Aplikacja& a, int d) {
       }
       lista.erase(p, 4);
     }
-    // 6.
+    // The row's free list put back.
     wolne.replace(static_cast<size_t>(z.poczatek - 1), static_cast<size_t>(z.dlugosc()), lista);
     a.plan.wolneSale = std::move(wolne);
     w.wolneSaleLekcji = lista;

@@ -38,8 +38,7 @@ struct PlanMaly {
   app::Aplikacja& a = t.a;
 
   explicit PlanMaly(bool przedmioty = false) {
-    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
+    files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     a.okno.ukladplan.choose();
     if (przedmioty)
       a.okno.przedmioty.choose();
@@ -50,7 +49,7 @@ struct PlanMaly {
   platform::Grid& naucz(int d = 1) { return a.okno.naucz(d); }
   // Selects a cell of day d's class grid as the user does.
   void wybierz(int r, int kolumna, int d = 1) {
-    if (d != a.wybor.biezacyDzien) a.okno.Option3d(d).userClick();
+    if (d != a.zaznaczenie.biezacyDzien) a.okno.Option3d(d).userClick();
     klasa(d).selectCell(r, kolumna);
   }
   // Types a text into a class cell, key by key.
