@@ -6,7 +6,8 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "shell/sloty.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
+#include "timetable/sale.h"
 
 namespace files_output {
 
@@ -72,7 +73,7 @@ std::string tekstKlas(const school_data::DaneSzkoly& s, const timetable::Plan& p
         wiersz += "\t" + std::to_string(S);
       } else if (r > 0) {
         const int zajete = platform::kod48(timetable::wez(p.zajeteSale, static_cast<long>(L) * (d - 1) + r, 1)[0]);
-        wiersz += "\t" + timetable::liczba(S - zajete);
+        wiersz += "\t" + shell::liczba(S - zajete);
       }
       w += wiersz + kCRLF;
     }

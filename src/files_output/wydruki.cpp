@@ -5,7 +5,8 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "shell/sloty.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
+#include "timetable/sale.h"
 
 namespace files_output {
 
