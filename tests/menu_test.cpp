@@ -41,10 +41,10 @@ TEST_F(Menu, TeacherAndLessonButtonsOpenTheirScreens) {
   o.koniec_grid.press();
   // The planning buttons open the planning screen.
   ASSERT_TRUE(o.pic(7).enabled());
-  a.wybor.wolnyTekst = -1;
+  a.zaznaczenie.wolnyTekst = -1;
   o.pic(8).press();
   EXPECT_FALSE(o.grid.visible());
-  EXPECT_EQ(a.wybor.wolnyTekst, 0);
+  EXPECT_EQ(a.zaznaczenie.wolnyTekst, 0);
   EXPECT_TRUE(o.klasa(1).visible());
 }
 

@@ -179,7 +179,7 @@ void aktywujGodziny(app::Aplikacja& a) {
   Godziny& g = a.godziny;
   step([&] { g.Text1(1).setText(a.ndg.listaKodow.substr(0, 2)); });
   step([&] {
-    if (a.widok.excelOtwarty == -1) {
+    if (a.wydruk.excelOtwarty == -1) {
       g.OLE1.setVisible(false);
       g.infoOle.setVisible(true);
       PlikExela(a);

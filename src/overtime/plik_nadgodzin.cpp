@@ -1,15 +1,14 @@
 // The overtime window's file commands (the statement file *.gdz, through the
 // file dialog) and the statements on the clipboard for the workbook.
-#include <initializer_list>
 #include <string>
 
 #include "app/aplikacja.h"
-#include "files_output/nazwa_pliku.h"
 #include "overtime/eksport_godzin.h"
 #include "overtime/godziny.h"
 #include "overtime/okno_nadgodzin.h"
 #include "overtime/plik_zestawienia.h"
 #include "platform/cp1250.h"
+#include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 
 namespace overtime {
@@ -18,25 +17,12 @@ namespace {
 
 namespace err = platform::err;
 
-constexpr int kFlagiNadpisania = 2;           // ask before overwriting
-constexpr int kFlagiTylkoDoOdczytu = 263171;  // the read-only box came back ticked
+using platform::cichyOdczyt;
+using platform::cichyZapis;
+using platform::kFlagiNadpisania;
+using platform::kFlagiTylkoDoOdczytu;
+
 const char* const kFiltr = "dane (*.gdz)|*.gdz|";
-
-bool jedenZ(int kod, std::initializer_list<int> kody) {
-  for (int k : kody)
-    if (k == kod) return true;
-  return false;
-}
-
-bool cichyZapis(int kod) {
-  return jedenZ(kod, {err::DiskNotReady, err::Cancel, err::BadFileName, err::BadFileName2, err::DeviceUnavailable,
-                      err::PathNotFound});
-}
-
-bool cichyOdczyt(int kod) {
-  return jedenZ(kod, {err::Cancel, err::FileNotFound, err::BadFileName, err::DiskNotReady, err::DeviceUnavailable,
-                      err::PathNotFound, err::BadFileName2});
-}
 
 void komunikat(app::Aplikacja& a, const char* utf8) {
   a.kom.komunikat = platform::cp1250(utf8);
@@ -54,7 +40,7 @@ int zapis(app::Aplikacja& a) {
   d.defaultExt = "gdz";
   int kod = a.sv.fileDialog ? a.sv.fileDialog->showSave(d) : err::Cancel;
   if (kod != 0) return kod;
-  d.fileName = files_output::wymusRozszerzenie(d.fileName, ".gdz");
+  d.fileName = platform::wymusRozszerzenie(d.fileName, ".gdz");
   if (d.flags == kFlagiTylkoDoOdczytu) return 0;
   return zapiszZestawienie(d.fileName, a.ndg, g.Text1(2).text(), g.Text1(6).text());
 }

@@ -1,4 +1,4 @@
-#include "shell/menu.h"
+#include "app/polecenia.h"
 
 #include "app/aplikacja.h"
 #include "files_output/komendy_plikow.h"
@@ -7,13 +7,13 @@
 #include "school_data/nauczyciele.h"
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
-#include "shell/pasek_narzedzi.h"
 #include "shell/ustawienia.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
-namespace shell {
+namespace app {
 
 using platform::cp1250;
+using shell::zapiszKolory;
 
 namespace {
 
@@ -38,7 +38,24 @@ const char* const kNotaUwaga =
 
 }  // namespace
 
-void nacisnietoPrzycisk(app::Aplikacja& a, int i) {
+void ukryjPaneleNarzedzi(Aplikacja& a) { ukryj(a.okno.paneleNarzedzi()); }
+
+void pic2(Aplikacja& a) {
+  auto& o = a.okno;
+  ukryjPaneleNarzedzi(a);
+  ukryj(o.wyjsciaWydruku());
+  files_output::odklas(a);
+  ukryj(o.polaInformacji());
+  a.widok.trybWidoku = 2;
+}
+
+void pic3(Aplikacja& a) {
+  ukryjPaneleNarzedzi(a);
+  if (timetable::lekcjaUlozona(a)) a.okno.pic(4).setEnabled(false);
+  files_output::zapklas(a);
+}
+
+void nacisnietoPrzycisk(Aplikacja& a, int i) {
   auto& o = a.okno;
   ukryjPaneleNarzedzi(a);
   auto ukryj = [](std::initializer_list<platform::Control*> c) {
@@ -69,14 +86,14 @@ void nacisnietoPrzycisk(app::Aplikacja& a, int i) {
   }
 }
 
-void pomoc(app::Aplikacja& a) {
+void pomoc(Aplikacja& a) {
   // The current folder is the program's (start-up made it so).
   platform::step([&] {
     if (a.sv.shell) a.sv.shell->open("pomoc.chm");
   });
 }
 
-void nota(app::Aplikacja& a, bool info) {
+void nota(Aplikacja& a, bool info) {
   auto& u = a.okno.UwagaText;
   if (u.visible()) {
     u.setVisible(false);
@@ -87,7 +104,7 @@ void nota(app::Aplikacja& a, bool info) {
   u.setVisible(true);
 }
 
-void kolorSiatek(app::Aplikacja& a, bool tlo) {
+void kolorSiatek(Aplikacja& a, bool tlo) {
   auto& o = a.okno;
   // A failure ends the command silently; the settings writer leaves the
   // file whole when it fails.
@@ -121,18 +138,8 @@ bool maPolecenie(platform::MenuItem& m) {
 
 }  // namespace
 
-void wylaczBezPolecen(app::Aplikacja& a) {
+void wylaczBezPolecen(Aplikacja& a) {
   for (platform::MenuItem* m : a.okno.menuBar()) maPolecenie(*m);
 }
 
-void polaczMenu(app::Aplikacja& a) {
-  using platform::podlacz;
-  podlacz(a.okno.tlo.Click, [&a] { kolorSiatek(a, true); });
-  podlacz(a.okno.litery.Click, [&a] { kolorSiatek(a, false); });
-  podlacz(a.okno.pomoc.Click, [&a] { pomoc(a); });
-  for (int i = 4; i <= 6; ++i) podlacz(a.okno.pic(i).Click, [&a, i] { nacisnietoPrzycisk(a, i); });
-  podlacz(a.okno.uwaga.Click, [&a] { nota(a, false); });
-  podlacz(a.okno.uwaga2.Click, [&a] { nota(a, true); });
-}
-
-}  // namespace shell
+}  // namespace app

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-namespace school_data {
+namespace shell {
 
 // What a new school starts with: the week, and its school days.
 inline constexpr const char* kDniTygodnia = "1Poniedz.*2Wtorek*3Środa*4Czwartek*5Piątek*6Sobota*";
@@ -15,4 +15,4 @@ inline constexpr const char* kDniNaukiAscii = "1Poniedz.*2Wtorek*3Sroda*4Czwarte
 // empty when there is no such entry.
 std::string nazwaDnia(const std::string& dni, int d);
 
-}  // namespace school_data
+}  // namespace shell

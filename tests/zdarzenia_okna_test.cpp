@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "shell/ustawienia.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/aplikacja_testowa.h"
@@ -15,7 +15,7 @@ namespace {
 struct OknoGlowne : ::testing::Test {
   KatalogTymczasowy k;  // the program's folder, with no settings file yet
   AplikacjaTestowa t;
-  shell::PLANY& o = t.a.okno;
+  app::PLANY& o = t.a.okno;
   void SetUp() override {
     t.a.widok.folderProgramu = k.sciezka.string();
     app::Main(t.a);
@@ -160,8 +160,8 @@ TEST(OknoGlowneStart, ProgramFolderWithoutTrailingSeparator) {
     // that cannot be entered stops nothing after it.
     EXPECT_EQ(t.fs.currentFolder.asked, std::vector<std::string>{p.folder});
     EXPECT_EQ(t.a.widok.sciezka, p.sciezka);
-    EXPECT_EQ(t.a.wybor.biezacyDzien, 1);
-    EXPECT_EQ(t.a.wybor.biezacyWiersz, 1);
+    EXPECT_EQ(t.a.zaznaczenie.biezacyDzien, 1);
+    EXPECT_EQ(t.a.zaznaczenie.biezacyWiersz, 1);
   }
   EXPECT_EQ(std::filesystem::current_path().string(), tu);
 }
@@ -173,7 +173,7 @@ struct Miejsce {
   const platform::Control* c;
   double l, t, w, h;
 };
-std::vector<Miejsce> uklad(const shell::PLANY& o, double W, double H) {
+std::vector<Miejsce> uklad(const app::PLANY& o, double W, double H) {
   const double P = kProjekt;
   const double rzad = H - 300 - 200;          // the bottom button row
   const double info = (H - 400) / 2;          // Text3's Top
@@ -224,7 +224,7 @@ std::vector<Miejsce> uklad(const shell::PLANY& o, double W, double H) {
 }
 
 TEST_F(OknoGlowne, ResizeLaysOutEveryControlByTheTable) {
-  const shell::PLANY projekt;
+  const app::PLANY projekt;
   for (auto [W, H] : {std::pair{14700.0, 7400.0}, {12000.0, 6000.0}}) {
     rozmiar(W, H + 700, H);
     rozmiar(W, H + 700, H);  // blok takes the note button's Top from the previous layout
@@ -338,7 +338,7 @@ namespace {
 
 // At design already, before any plan is loaded.
 TEST(OknoGlowneProjekt, DayOptionsPanelColoursAndWorkbookBoxAtDesign) {
-  shell::PLANY o;
+  app::PLANY o;
   const char* dni[] = {"Po", "Wt", "Śr", "Cz", "Pi", "So"};
   for (int d = 1; d <= 6; ++d) EXPECT_EQ(o.Option3d(d).caption(), cp(dni[d - 1])) << d;
   EXPECT_EQ(o.Panel3D2.backColor(), 0x00C0FFFFu);  // RGB 255, 255, 192
@@ -349,13 +349,13 @@ TEST(OknoGlowneProjekt, DayOptionsPanelColoursAndWorkbookBoxAtDesign) {
 
 // The caption of a day is its entry's name without the weekday digit.
 TEST(DniTygodnia, NameOfADayIsItsEntryWithoutTheDigit) {
-  const std::string dni = cp(school_data::kDniTygodnia);
-  EXPECT_EQ(school_data::nazwaDnia(dni, 1), "Poniedz.");
-  EXPECT_EQ(school_data::nazwaDnia(dni, 3), cp("Środa"));
-  EXPECT_EQ(school_data::nazwaDnia(dni, 6), "Sobota");
-  EXPECT_EQ(school_data::nazwaDnia(dni, 7), "");
-  EXPECT_EQ(school_data::nazwaDnia("12Pon*", 1), "Pon");
-  EXPECT_EQ(school_data::nazwaDnia("1Pon", 1), "Pon");
+  const std::string dni = cp(shell::kDniTygodnia);
+  EXPECT_EQ(shell::nazwaDnia(dni, 1), "Poniedz.");
+  EXPECT_EQ(shell::nazwaDnia(dni, 3), cp("Środa"));
+  EXPECT_EQ(shell::nazwaDnia(dni, 6), "Sobota");
+  EXPECT_EQ(shell::nazwaDnia(dni, 7), "");
+  EXPECT_EQ(shell::nazwaDnia("12Pon*", 1), "Pon");
+  EXPECT_EQ(shell::nazwaDnia("1Pon", 1), "Pon");
 }
 
 }  // namespace

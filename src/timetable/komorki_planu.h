@@ -24,14 +24,4 @@ inline void pisz(std::string& s, std::string_view t, long pos) {
   s.replace(static_cast<size_t>(pos - 1), t.size(), t);
 }
 
-// A number in a message: its decimal text with one leading blank.
-inline std::string liczba(long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-// Whether a free-room list ("  3_ 12_" ...) holds the room entry (4 characters).
-inline bool maSale(std::string_view lista, std::string_view wpisSali) {
-  for (size_t i = 0; i + wpisSali.size() <= lista.size(); i += 4)
-    if (lista.substr(i, wpisSali.size()) == wpisSali) return true;
-  return false;
-}
-
 }  // namespace timetable

@@ -1,4 +1,4 @@
-#include "shell/okno_glowne.h"
+#include "shell/przeciaganie.h"
 
 #include "shell/powloka.h"
 #include "shell/tytul.h"
@@ -23,7 +23,7 @@ void polaczPrzeciaganieOkna(platform::Control& c, Powloka& s) {
 }
 
 void przeciaganyPanel(Powloka& s, platform::Control& panel) {
-  Widok& w = s.widok;
+  StanOkna& w = s.widok;
   platform::podlacz(panel.MouseDown, [&w](int, int, double x, double y) {
     w.przeciaganie = -1;
     w.chwytX = x;

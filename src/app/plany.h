@@ -11,13 +11,12 @@
 #include "platform/grid.h"
 #include "school_data/panel_danych.h"
 #include "school_data/siatka_godzin.h"
-#include "shell/pasek_narzedzi.h"
-#include "shell/tytul.h"
+#include "shell/rama_okna.h"
 #include "timetable/informacje.h"
 #include "timetable/przyciski_planu.h"
 #include "timetable/siatki_dnia.h"
 
-namespace shell {
+namespace app {
 
 using platform::Button;
 using platform::CheckBox;
@@ -29,9 +28,7 @@ using platform::ListBox;
 using platform::MenuItem;
 using platform::TextBox;
 
-class PLANY : public platform::Form,
-              public Tytul,
-              public PasekNarzedzi,
+class PLANY : public shell::RamaOkna,
               public timetable::Informacje,
               public timetable::SiatkiDnia,
               public timetable::PrzyciskiPlanu,
@@ -39,6 +36,9 @@ class PLANY : public platform::Form,
               public school_data::SiatkaGodzin {
  public:
   PLANY();
+
+  platform::Grid& tabelaPrzedmiotow() override { return tabelaprzed; }
+  std::array<platform::Grid*, 2> siatkiDnia(int d) override { return {&klasa(d), &naucz(d)}; }
 
   // What the screens hide, in one place: the pop-up panels (first step of
   // every toolbar press), the printouts' output boxes and the pool buttons
@@ -103,4 +103,4 @@ class PLANY : public platform::Form,
 // Hides every control of a list.
 void ukryj(const std::vector<platform::Control*>& lista);
 
-}  // namespace shell
+}  // namespace app

@@ -1,13 +1,41 @@
-#include "files_output/nazwa_pliku.h"
+#include "platform/dialog_plikow.h"
 
-namespace files_output {
+#include <initializer_list>
+
+#include "platform/errors.h"
+
+namespace platform {
 
 namespace {
+
+bool jedenZ(int kod, std::initializer_list<int> kody) {
+  for (int k : kody)
+    if (k == kod) return true;
+  return false;
+}
 
 // A byte that continues a UTF-8 character.
 bool dalszyBajt(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
+
+void ustawDialog(CommonDialog& d, const char* tytul, const char* filtr, const char* przyrostek) {
+  d.dialogTitle = tytul;
+  d.filter = filtr;
+  d.flags = kFlagiNadpisania;
+  d.filterIndex = 1;
+  d.defaultExt = przyrostek;
+}
+
+bool cichyZapis(int kod) {
+  return jedenZ(kod, {err::DiskNotReady, err::Cancel, err::BadFileName, err::DeviceUnavailable,
+                      err::PathNotFound, err::BadFileName2});
+}
+
+bool cichyOdczyt(int kod) {
+  return jedenZ(kod, {err::Cancel, err::FileNotFound, err::BadFileName, err::DiskNotReady, err::DeviceUnavailable,
+                      err::PathNotFound, err::BadFileName2});
+}
 
 std::string wymusRozszerzenie(std::string_view nazwa, std::string_view rozszerzenie) {
   const size_t ukosnik = nazwa.find_last_of("/\\");
@@ -28,4 +56,4 @@ std::string wymusRozszerzenie(std::string_view nazwa, std::string_view rozszerze
   return wynik;
 }
 
-}  // namespace files_output
+}  // namespace platform

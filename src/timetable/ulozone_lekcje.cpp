@@ -1,4 +1,4 @@
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 #include "app/aplikacja.h"
 

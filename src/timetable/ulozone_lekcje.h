@@ -1,4 +1,5 @@
-// Tests and helpers over the plan strings.
+// Whether lessons are placed: the tests over the plan strings that the
+// commands ask before they offer the class data or the save.
 #pragma once
 #include <string>
 

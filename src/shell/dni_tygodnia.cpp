@@ -1,6 +1,6 @@
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 
-namespace school_data {
+namespace shell {
 
 std::string nazwaDnia(const std::string& dni, int d) {
   size_t poczatek = 0;
@@ -17,4 +17,4 @@ std::string nazwaDnia(const std::string& dni, int d) {
   return wpis.substr(i);
 }
 
-}  // namespace school_data
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,9 +42,9 @@ platform::ScreenArea naEkranie(platform::ScreenArea okno, const std::vector<plat
 }  // namespace
 
 using platform::step;
-using shell::PLANY;
+using app::PLANY;
 using shell::Ustawienia;
-using shell::Widok;
+using shell::StanOkna;
 
 void Main(Aplikacja& a) { a.okno.show(); }
 
@@ -96,14 +96,14 @@ void wczytajOkno(Aplikacja& a) {
 
 void inicjuj(Aplikacja& a) {
   step([&] {
-    a.szk.dniTygodniaAscii = school_data::kDniTygodniaAscii;
-    a.szk.dniTygodnia = platform::cp1250(school_data::kDniTygodnia);
-    a.szk.dniNauki = platform::cp1250(school_data::kDniNauki);
-    a.szk.dniNaukiAscii = school_data::kDniNaukiAscii;
+    a.szk.dniTygodniaAscii = shell::kDniTygodniaAscii;
+    a.szk.dniTygodnia = platform::cp1250(shell::kDniTygodnia);
+    a.szk.dniNauki = platform::cp1250(shell::kDniNauki);
+    a.szk.dniNaukiAscii = shell::kDniNaukiAscii;
   });
   step([&] {
-    a.wybor.biezacyDzien = 1;
-    a.wybor.biezacyWiersz = 1;
+    a.zaznaczenie.biezacyDzien = 1;
+    a.zaznaczenie.biezacyWiersz = 1;
   });
   // The program's folder becomes the current folder (the help file is
   // opened from it by name); a folder that cannot be entered leaves it.
@@ -119,7 +119,7 @@ void inicjuj(Aplikacja& a) {
 
 void rozmiescOkno(Aplikacja& a) {
   PLANY& o = a.okno;
-  Widok& w = a.widok;
+  StanOkna& w = a.widok;
   w.czcionkaMala = 8.25;
   w.czcionkaDuza = 12;
   w.skalaX = 1;

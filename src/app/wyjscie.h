@@ -2,15 +2,15 @@
 // the program.
 #pragma once
 
-namespace shell {
+namespace app {
 
-struct Powloka;
+struct Aplikacja;
 
 // Click of wyj; also run by the lesson-hours grid after its message on too
 // many lessons. Returns only when the program goes on.
-void wyjscie(Powloka& s);
+void wyjscie(Aplikacja& s);
 // Unloads the main window (its Unload writes the window's place and size)
 // and ends the program: nothing after the call runs.
-[[noreturn]] void zamknijIZakoncz(Powloka& s);
+[[noreturn]] void zamknijIZakoncz(Aplikacja& s);
 
-}  // namespace shell
+}  // namespace app

@@ -1,11 +1,13 @@
-#include "shell/plany.h"
+#include "app/plany.h"
 
 #include "platform/cp1250.h"
 #include "shell/kolory.h"
 
-namespace shell {
+namespace app {
 
-PLANY::PLANY() : platform::Form("PLANY") {
+namespace kolor = shell::kolor;
+
+PLANY::PLANY() : shell::RamaOkna("PLANY") {
   setCaption("Dorvask 2.0");
   move(1200, 900, 14700, 8115);
   setScaleSize(14700 - 2 * 60, 8115 - 2 * 60 - 300 - 300);
@@ -131,4 +133,4 @@ void ukryj(const std::vector<platform::Control*>& lista) {
   for (platform::Control* c : lista) c->setVisible(false);
 }
 
-}  // namespace shell
+}  // namespace app
