@@ -18,7 +18,6 @@ namespace {
 // The lock flags go up to this grid column, as far as the plan file keeps them.
 constexpr int kOstatniaKolumna = 100;
 
-bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
 
 void podpisBlokady(app::Aplikacja& a, int d) {
   a.okno.blokada.setCaption(a.plan.blokadaDnia[static_cast<size_t>(d)] != 0 ? "&Blokada (jest)"
