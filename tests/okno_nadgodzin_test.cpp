@@ -11,6 +11,7 @@
 #include "overtime/plik_zestawienia.h"
 #include "shell/ustawienia_kodek.h"
 #include "support/aplikacja_testowa.h"
+#include "support/czytnik_skoroszytu.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/szkola_testowa.h"
 
@@ -527,6 +528,26 @@ TEST_F(OknoNadgodzin, AltTabAndLeavingTheProgramPutTheStatementsOnTheClipboard) 
   EXPECT_EQ(t.fs.clipboard.content, "x");
 }
 
+TEST_F(OknoNadgodzin, OpeningTheWorkbookWritesTheOvertimeSheetsAndShowsThem) {
+  KatalogTymczasowy kat;
+  a.widok.sciezka = kat.sciezka.string();
+  otworzIZostaw();
+  datuj(1);
+  g.OLE1.userActivate(t.fs.workbook);
+  ASSERT_EQ(t.fs.workbook.shown.size(), 1u);
+  EXPECT_EQ(t.fs.workbook.shown[0], kat / "godziny.xlsx");
+  const auto s = odczytajSkoroszyt(kat / "godziny.xlsx");
+  ASSERT_TRUE(s.arkusz("godziny"));
+  EXPECT_EQ((*s.arkusz("godziny"))["A1"], "Kowalski");
+  EXPECT_TRUE(s.arkusz("godziny(wydruk)"));
+  // Later reports of the spreadsheet program refresh the clipboard only.
+  t.fs.clipboard.content.clear();
+  t.fs.workbook.report(platform::ole::Saved);
+  EXPECT_EQ(t.fs.clipboard.content.substr(0, 8), "Kowalski");
+  EXPECT_EQ(t.fs.workbook.shown.size(), 1u);
+  EXPECT_TRUE(t.dialog.pokazane.empty());
+}
+
 TEST_F(OknoNadgodzin, TheWindowIsActivatedAgainWhenTheProgramsMessageDialogClosesOverIt) {
   otworzIZostaw();
   g.strzalka(1).press();
@@ -638,6 +659,19 @@ TEST_F(PlikNadgodzin, ADamagedStatementFileLeavesTheShownStatementAsItWas) {
   odczytaj("brak.gdz", platform::err::Cancel);
   EXPECT_EQ(t.dialog.pokazane.size(), 1u);
   EXPECT_EQ(komorka(1, kol::z(2)), "3");
+}
+
+TEST_F(PlikNadgodzin, OnlyRegularFilesAreReadOrWritten) {
+  otworzIZostaw();
+  datuj(1);
+  std::filesystem::create_directory(kat / "folder.gdz");
+  odczytaj("folder.gdz");
+  zapisz("folder.gdz");
+  EXPECT_EQ(t.dialog.teksty(), (std::vector<std::string>{"Błąd odczytu.Ponów próbę.", "Błąd zapisu.Ponów próbę."}));
+  EXPECT_TRUE(std::filesystem::is_directory(kat / "folder.gdz"));
+  EXPECT_EQ(n.liczbaWZestawieniu, 3);
+  EXPECT_EQ(komorka(1, 0), "1-5");
+  EXPECT_TRUE(g.grid1.visible());
 }
 
 }  // namespace

@@ -144,12 +144,15 @@ TEST(PlikZestawienia, ValuesThatNoRecordCanHoldReadAsZero) {
   RozliczenieNauczyciela& r = n.rekord(1);
   r.wymiar = 100;
   r.etat = -3;
-  r.dniPracy = 7;
+  r.dniPracy = 100;
   r.lekcjeZPlanu[ix(1, 1)] = std::numeric_limits<float>::quiet_NaN();
   r.lekcjeZPlanu[ix(1, 2)] = std::numeric_limits<float>::infinity();
   r.lekcjePlanowane[ix(2, 1)] = -1.0f;
   r.lekcjePlanowane[ix(2, 2)] = 3e38f;
   r.lekcjePlanowane[ix(2, 3)] = 3.6f;  // sound values stay
+  r.zastepstwa[ix(1, 1)] = "-9";
+  r.nadgodzinyRazem[6] = "-1";
+  r.kolka[ix(1, 2)] = "n ";
   KatalogTymczasowy::zapisz(k / "z.gdz", overtime::zapakuj(r));
 
   const overtime::OdczytZestawienia o = overtime::odczytajZestawienie(k / "z.gdz");
@@ -164,6 +167,11 @@ TEST(PlikZestawienia, ValuesThatNoRecordCanHoldReadAsZero) {
   EXPECT_EQ(c.lekcjePlanowane[ix(2, 1)], 0.0f);
   EXPECT_EQ(c.lekcjePlanowane[ix(2, 2)], 0.0f);
   EXPECT_EQ(c.lekcjePlanowane[ix(2, 3)], 3.6f);
+  EXPECT_EQ(c.zastepstwa[ix(1, 1)], "  ");
+  EXPECT_EQ(c.nadgodzinyRazem[6], "  ");
+  EXPECT_EQ(c.kolka[ix(1, 2)], "n ");
+  EXPECT_EQ(c.kolka[ix(1, 1)], "n ");
+  EXPECT_EQ(c.nadgodzinyRazem[5], r.nadgodzinyRazem[5]);
 }
 
 TEST(PlikZestawienia, AFailedSaveLeavesTheOldFile) {

@@ -34,8 +34,11 @@ struct Sale : ::testing::Test {
   }
   // The subjects cell of 1B at row 3, first 6 characters.
   std::string przedmiot() const { return p.komorkaPrzedmiotu(3, 3).substr(0, 6); }
+  // The lesson's text and, as a lesson given it holds it, its room in AB's cell.
   void ustawPrzedmiot(const std::string& t) {
     a.plan.planKlasPrzedmiotow[1].replace(static_cast<size_t>(7 * (3 * 3 + 2)), 6, shell::wLewo(t, 6));
+    a.plan.planNauczycieli[1].replace(static_cast<size_t>(timetable::komorkaNauczyciela(a.szk, 1, 3) + 1), 3,
+                                      timetable::salaZTekstu(t));
   }
   // The user types into a teacher cell and releases Enter.
   void wpiszNauczycielowi(int r, int t, const std::string& tekst, bool enter = true) {
@@ -187,6 +190,80 @@ TEST_F(Sale, RoomTypedAfterTheClassCodeGoesIntoTheTeacherCellUnchecked) {
   EXPECT_TRUE(p.t.dialog.teksty().empty());
 }
 
+TEST_F(Sale, ARoomTypedAfterTheClassCodeGivesTheBookedRoomBackAndTakesAGeneralOne) {
+  wpiszNauczycielowi(3, 1, "mat101");
+  ASSERT_EQ(lista(), "102_");
+  wpiszNauczycielowi(3, 1, "1b 12");  // the class's own room, no booking
+  EXPECT_EQ(p.komorkaNauczyciela(1, 3), "1B 12");
+  EXPECT_EQ(przedmiot(), "mat101");  // the class cell keeps its text
+  EXPECT_EQ(lista(), "102_101_");
+  // A general room of two digits is taken from the free rooms...
+  a.szk.saleOgolne = "101_102_ 15_";
+  ustawListe("102_101_ 15_");
+  wpiszNauczycielowi(3, 1, "1b 15");
+  EXPECT_EQ(p.komorkaNauczyciela(1, 3), "1B 15");
+  EXPECT_EQ(lista(), "102_101_");
+  // ...and refused when another lesson of that slot holds it.
+  wpiszNauczycielowi(3, 1, "1b 12");
+  ustawListe("102_101_");
+  const Migawka przed = migawka(a);
+  wpiszNauczycielowi(3, 1, "1b 15");
+  EXPECT_EQ(p.t.dialog.teksty(), std::vector<std::string>{"Sala zajęta."});
+  EXPECT_EQ(p.naucz().textMatrix(3, 1), "??????");
+  EXPECT_EQ(migawka(a), przed);
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, 0);
+}
+
+TEST(SaleLekcji, PlacingBookingRetypingAfterTheClassCodeAndTakingOutLeavesThePlanAsItWas) {
+  PlanMaly p;
+  auto& a = p.a;
+  const Migawka przed = migawka(a);
+  p.wpisz(3, 3, "AB");  // AB in 1B, day 1, lesson 2, room 101 or 102
+  a.okno.ukladplan.choose();
+  a.okno.przedmioty.choose();
+  auto wpiszNauczycielowi = [&](const std::string& tekst) {
+    platform::Grid& n = p.naucz();
+    n.selectCell(3, 1);
+    for (char c : tekst) n.raiseKeyPress(static_cast<unsigned char>(c));
+    n.raiseKeyPress(platform::vk::Return);
+    n.raiseKeyUp(platform::vk::Return);
+  };
+  wpiszNauczycielowi("mat101");
+  wpiszNauczycielowi("1b 12");
+  EXPECT_EQ(timetable::listaWolnychSal(a.plan.wolneSale, 1, 3), "102_101_");
+  a.okno.ukladplan.choose();
+  a.okno.ukladrecz.choose();
+  p.wybierz(3, 3);
+  p.klasa().raiseKeyDown(platform::vk::Delete);
+  // Both rooms are free again; a room given back goes to the end of its list.
+  EXPECT_EQ(timetable::listaWolnychSal(a.plan.wolneSale, 1, 3), "102_101_");
+  EXPECT_EQ(migawkaBezKolejnosciSal(a), migawkaBezKolejnosciSal(przed));
+  EXPECT_TRUE(p.t.dialog.teksty().empty());
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
+TEST_F(Sale, AFreeCellsTextBooksNothingAndGivesNoRoomBack) {
+  wpiszNauczycielowi(3, 1, "mat101");  // AB's lesson in 1B holds 101
+  ASSERT_EQ(lista(), "102_");
+  // 1A has no lesson at that slot: its text is stored without a booking.
+  platform::Grid& k = p.klasa();
+  k.selectCell(3, 1);
+  for (char c : std::string("wf 101")) k.raiseKeyPress(static_cast<unsigned char>(c));
+  k.raiseKeyUp(platform::vk::Return);
+  EXPECT_EQ(p.komorkaPrzedmiotu(3, 1).substr(0, 6), "wf 101");
+  EXPECT_EQ(lista(), "102_");
+  // Its double click clears the text and gives nothing back.
+  k.raiseDblClick();
+  EXPECT_EQ(lista(), "102_");
+  // So the room stays taken for every other lesson of that slot.
+  wpiszNauczycielowi(3, 1, "mat102");
+  EXPECT_EQ(lista(), "101_");
+  wpiszNauczycielowi(3, 1, "mat101");
+  EXPECT_EQ(lista(), "102_");
+  EXPECT_TRUE(p.t.dialog.teksty().empty());
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
 TEST_F(Sale, ShortTextsAndADigitInTheThirdPlaceAreRefused) {
   const std::string komunikat =
       "Nazwa przedmiotu musi mieć co najmniej trzy znaki (może być spacja). \n\rPopraw.";
@@ -279,6 +356,18 @@ TEST_F(Sale, DeleteOrDoubleClickTakesTheRoomOutOfTheLessonAndFreesIt) {
   p.naucz().raiseDblClick();
   EXPECT_EQ(migawka(a), przed);
   EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SalaZTekstu, TheTeacherCellTakesTheRoomTheBookingTook) {
+  const std::vector<std::pair<const char*, const char*>> przypadki = {
+      {"mat101", "101"}, {"wf15", " 15"}, {"wf  7", "  7"}, {"fiz", "   "},
+      {"bio 12  ", " 12"}, {"mat100", "100"}, {"his200", "200"}, {"a00", "   "},
+  };
+  for (const auto& [tekst, sala] : przypadki) EXPECT_EQ(timetable::salaZTekstu(tekst), sala) << tekst;
 }
 
 }  // namespace

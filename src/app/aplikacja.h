@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "shell/powloka.h"
 #include "timetable/dokument.h"
+#include "timetable/kontekst_ukladania.h"
 #include "timetable/liczby_planowania.h"
 #include "timetable/stan_siatek.h"
 #include "timetable/zaznaczenie.h"
@@ -34,6 +35,7 @@ struct Aplikacja : OknoGlowne, shell::Powloka, timetable::Dokument {
   timetable::Zaznaczenie zaznaczenie;
   timetable::StanSiatek siatki;
   timetable::LiczbyPlanowania liczby;
+  timetable::StanUkladania ukladanie;  // what lasts between automatic presses
   files_output::StanWydruku wydruk;
   overtime::Godziny godziny;  // the overtime window
 };

@@ -103,14 +103,15 @@ Godziny::Godziny() : platform::Form("godziny") {
   grid1.setCols(31);
   grid1.setFixedRows(1);
   grid1.setFixedCols(0);
-  grid1.setHeight(7 * 240 + 60);
+  // Seven rows of 190 twips fit between the column headers and the arrows.
+  grid1.move(100, 0, 0, 7 * 190 + 30);
   grid1.setBackColor(platform::colour::White);
   grid1.setForeColor(kLitery);
   grid1.setBackColorFixed(kPola);
   grid1.setForeColorFixed(kLitery);
-  grid1.setFont(verdana());
+  grid1.setFont(verdana(false, 7));
   grid1.setScrollBars(0);
-  for (int r = 0; r < 7; ++r) grid1.setRowHeight(r, 240);
+  for (int r = 0; r < 7; ++r) grid1.setRowHeight(r, 190);
 
   const char* sumy[] = {"razem:", "", "", ""};
   for (int i = 0; i <= 3; ++i) {

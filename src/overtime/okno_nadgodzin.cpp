@@ -347,7 +347,7 @@ void polacz(Godziny& g, app::Aplikacja& a) {
   for (int i = 1; i <= 6; ++i) podlacz(g.Text1(i).KeyUp, [&a](int& k, int s) { klawiszWGore(a, k, s); });
 
   // The workbook object.
-  podlacz(g.OLE1.Updated, [&a](int) { PlikExela(a); });
+  podlacz(g.OLE1.Updated, [&a](int kod) { otwartoSkoroszyt(a, kod); });
   podlacz(g.OLE1.Click, [&a] {
     ukryjLegende(a);
     PlikExela(a);

@@ -62,6 +62,9 @@ void przeliczWszystkichOkna(app::Aplikacja& a, int R);
 void plikZestawienia(app::Aplikacja& a, int indeks);
 // The statements on the clipboard for the workbook.
 void PlikExela(app::Aplikacja& a);
+// Updated of OLE1: the statements on the clipboard; at its opening also the
+// workbook file with the overtime sheets, shown in the spreadsheet program.
+void otwartoSkoroszyt(app::Aplikacja& a, int kod);
 // The program stopped being the active one (the user went to another
 // program): with the overtime window open, the statements go to the
 // clipboard, as Alt+Tab in the window does.

@@ -7,9 +7,12 @@
 #include "overtime/godziny.h"
 #include "overtime/okno_nadgodzin.h"
 #include "overtime/plik_zestawienia.h"
+#include "overtime/skoroszyt_godzin.h"
 #include "platform/cp1250.h"
 #include "platform/dialog_plikow.h"
 #include "platform/errors.h"
+#include "platform/workbook_file.h"
+#include "shell/ustawienia.h"
 
 namespace overtime {
 
@@ -92,6 +95,22 @@ void PlikExela(app::Aplikacja& a) {
   a.sv.clipboard->clear();
   const ZakresEksportu z = zakresEksportu(a.ndg, g.Panel3D3.visible(), g.Option3d2.value());
   a.sv.clipboard->setText(overtime::PlikExela(a.ndg, z));
+}
+
+void otwartoSkoroszyt(app::Aplikacja& a, int kod) {
+  PlikExela(a);
+  if (kod != platform::ole::Changed || !a.sv.workbook) return;
+  // The workbook opened from the window: its overtime sheets laid from the
+  // same text, in a file beside param.dat, shown in the spreadsheet program.
+  std::string folder = shell::plikUstawien(a);
+  const size_t ukosnik = folder.find_last_of('/');
+  folder = ukosnik == std::string::npos ? std::string(".") : folder.substr(0, ukosnik);
+  const std::string plik = folder + "/godziny.xlsx";
+  platform::WorkbookContent w;
+  ulozArkuszeGodzin(w, a.sv.clipboard ? a.sv.clipboard->text() : std::string());
+  w.setActive(platform::cp1250("godziny(wydruk)"));
+  if (platform::writeWorkbook(plik, w) == 0 && a.sv.workbook->show(a.godziny.OLE1, plik)) return;
+  komunikat(a, "Błąd zapisu.Ponów próbę.");
 }
 
 void programNieaktywny(app::Aplikacja& a) {

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
+#include "timetable/blokady.h"
 #include "timetable/kolory.h"
 #include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
@@ -26,7 +27,9 @@ namespace {
 // The cell turns white and loses its lock.
 void odblokuj(app::Aplikacja& a, platform::Grid& g) {
   g.setCellBackColor(kolor::Bialy);
-  a.plan.blokadyLekcji.set(g.col(), g.row(), a.zaznaczenie.biezacyDzien, false);
+  const int d = a.zaznaczenie.biezacyDzien;
+  const int kolumna = kolumnaBlokady(a, d, g.col());
+  if (kolumna >= 1) a.plan.blokadyLekcji.set(kolumna, g.row(), d, false);
 }
 
 // The number of lessons still to place of the teacher whose code (either

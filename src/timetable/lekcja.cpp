@@ -3,6 +3,7 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "shell/sloty.h"
+#include "timetable/blokady.h"
 #include "timetable/komorki_planu.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
@@ -254,7 +255,8 @@ CzyszczenieDnia wyczyscDzien(Dokument& dok, int d) {
         const long P = komorkaKlasy(s, r, p.klasaKolumny.get(j, d));
         if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d)], P, 2))) return;
         c.lekcjaWDniu = true;
-        if (p.blokadyLekcji.get(j, r, d)) return;
+        const int kolumna = kolumnaBlokady(dok, d, j);
+        if (kolumna >= 1 && p.blokadyLekcji.get(kolumna, r, d)) return;
         c.zmiany.push_back(wpiszLekcje(dok, d, r, j, "  "));
       });
   return c;

@@ -97,9 +97,22 @@ void zatwierdzWpisNauczyciela(app::Aplikacja& a, int d) {
     const long S = komorkaNauczyciela(s, c, r);
     std::string& planN = dzien(p.planNauczycieli, d);
     const std::string kodKlasy = wez(planN, S, 2);
-    // A room right after the class code: written as it is, with no booking.
+    // A room right after the class code goes into the teacher cell as
+    // typed, the class cell unchanged. The room the lesson held goes back to
+    // the free rooms, and a general room typed here is taken as any booking
+    // takes it (refused when it is in use), so that no room is lost or held
+    // twice.
     if (platform::upper(w.wpis.substr(0, 2)) == platform::upper(kodKlasy)) {
-      pisz(planN, platform::upper(w.wpis.substr(2, 3)), S + 2);
+      const std::string sala = platform::upper(w.wpis.substr(2, 3));
+      wymienSale(a, d, r, wpisSali(wez(planN, S + 2, 3)), wpisSali(sala));
+      if (w.salaZajeta == 1) {
+        w.salaZajeta = 0;
+        w.wpis.clear();
+        n.setTextMatrix(r, c, "??????");
+        return;
+      }
+      if (n.row() == r) o.Text3.setText(w.wolneSaleLekcji);
+      pisz(planN, sala, S + 2);
       n.setTextMatrix(r, c, platform::upper(wez(planN, S, 5)));
       planZmieniony(a);
       return;
