@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "school_data/dane_szkoly.h"
 #include "shell/powloka.h"
+#include "timetable/kontekst_ukladania.h"
 #include "timetable/plan.h"
 #include "timetable/liczby_planowania.h"
 #include "timetable/stan_siatek.h"
@@ -35,6 +36,7 @@ struct Aplikacja : OknoGlowne, shell::Powloka {
   timetable::StanSiatek siatki;
   timetable::LiczbyPlanowania liczby;
   overtime::Nadgodziny ndg;
+  timetable::StanUkladania ukladanie;  // what lasts between automatic presses
   files_output::StanWydruku wydruk;
   overtime::Godziny godziny;  // the overtime window
 };
