@@ -61,17 +61,30 @@ std::vector<int> kolumnyKodow(const app::Aplikacja& a, int d) {
   return k;
 }
 
+int kolumnaBlokady(const app::Aplikacja& a, int d, int c) {
+  const int k = a.plan.klasaKolumny.get(c, d);
+  if (k < 1) return 0;
+  const std::vector<int> kolumny = kolumnyKodow(a, d);
+  const auto f = std::find(kolumny.begin() + 1, kolumny.end(), k);
+  return f == kolumny.end() ? 0 : static_cast<int>(f - kolumny.begin());
+}
+
+// A lesson's lock is kept under its class's column of the codes view, the
+// numbering of the day commands and the whole-day removals, whichever view
+// set it.
 void przelaczBlokade(app::Aplikacja& a, int d) {
   platform::Grid& g = a.okno.klasa(d);
   const int r = g.row(), c = g.col();
-  if (r < 1 || c < 1 || c > kOstatniaKolumna) return;
+  if (r < 1 || c < 1) return;
   if (wolnaLubZamknieta(g.text())) return;
+  const int kolumna = kolumnaBlokady(a, d, c);
+  if (kolumna < 1 || kolumna > kOstatniaKolumna) return;
   if (g.cellBackColor() == kolor::Blokada) {
     g.setCellBackColor(kolor::Bialy);
-    a.plan.blokadyLekcji.set(c, r, d, false);
+    a.plan.blokadyLekcji.set(kolumna, r, d, false);
   } else {
     g.setCellBackColor(kolor::Blokada);
-    a.plan.blokadyLekcji.set(c, r, d, true);
+    a.plan.blokadyLekcji.set(kolumna, r, d, true);
   }
 }
 

@@ -30,4 +30,8 @@ void odblokujDzien(app::Aplikacja& a);
 // order of the class codes. The locks are numbered by these columns.
 std::vector<int> kolumnyKodow(const app::Aplikacja& a, int d);
 
+// The lock column of grid column c of klasa(d) as last filled, in either
+// view: the codes-view column of the class it shows; 0 when it shows none.
+int kolumnaBlokady(const app::Aplikacja& a, int d, int c);
+
 }  // namespace timetable

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
+#include "timetable/blokady.h"
 #include "timetable/kolory.h"
 #include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
@@ -26,7 +27,9 @@ bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
 // The cell turns white and loses its lock.
 void odblokuj(app::Aplikacja& a, platform::Grid& g) {
   g.setCellBackColor(kolor::Bialy);
-  a.plan.blokadyLekcji.set(g.col(), g.row(), a.zaznaczenie.biezacyDzien, false);
+  const int d = a.zaznaczenie.biezacyDzien;
+  const int kolumna = kolumnaBlokady(a, d, g.col());
+  if (kolumna >= 1) a.plan.blokadyLekcji.set(kolumna, g.row(), d, false);
 }
 
 // The number of lessons still to place of the teacher whose code (either
@@ -396,7 +399,8 @@ void UsuwanieDanych(app::Aplikacja& a) {
         const long P = komorkaKlasy(s, r, p.klasaKolumny.get(j, d));
         if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d)], P, 2))) return;
         g.selectCell(r, j);
-        if (p.blokadyLekcji.get(j, r, d) || wolnaLubZamknieta(g.text())) return;
+        const int kolumna = kolumnaBlokady(a, d, j);
+        if ((kolumna >= 1 && p.blokadyLekcji.get(kolumna, r, d)) || wolnaLubZamknieta(g.text())) return;
         w.wpis = "  ";
         wpisLekcji(a, d);
       });
