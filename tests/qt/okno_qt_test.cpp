@@ -677,3 +677,31 @@ TEST_F(Program, TheClassPanelTakesClassesFromTheKeyboard) {
   for (const char* z : {"3", "3"}) klawisz(nazwa, 0, QString::fromLatin1(z));
   EXPECT_EQ(nazwa->text(), "");
 }
+
+namespace {
+
+// The services and the main window make nothing in the temporary folder, so
+// that a run ended by a signal leaves nothing behind there.
+TEST(TemporaryFolder, StartingTheProgramLeavesNothingInTheTemporaryFolder) {
+  KatalogTymczasowy tmp, folderProgramu;
+  const char* przed = std::getenv("TMPDIR");
+  const std::string stary = przed ? przed : "";
+  setenv("TMPDIR", tmp.sciezka.c_str(), 1);
+  {
+    QApplication& qt = aplikacjaQt();
+    (void)qt;
+    qtfront::Interfejs ui{[] {}};
+    qtfront::Uslugi uslugi{ui};
+    app::Aplikacja a{uslugi.uslugi()};
+    uslugi.ustawGlowna(&a.okno);
+    a.widok.folderProgramu = folderProgramu.sciezka.string();
+    ui.zdarzenie([&] { app::Main(a); });
+    ui.okno(a.okno, false);
+    QApplication::processEvents();
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.sciezka));
+  }
+  if (przed) setenv("TMPDIR", stary.c_str(), 1);
+  else unsetenv("TMPDIR");
+}
+
+}  // namespace
