@@ -4,7 +4,7 @@
 DORVASK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                   libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core
                   qt6-translations-l10n fonts-liberation2 cups printer-driver-cups-pdf
-                  poppler-utils libxlsxwriter-dev dbus unzip)
+                  poppler-utils libxlsxwriter-dev libminizip-dev dbus unzip)
 
 zainstaluj_brakujace() {
   local brak=() p

@@ -52,7 +52,7 @@ TEST_F(Czyszczenie, LockedLessonsStayAndTheRestGoWithTheirRooms) {
   EXPECT_EQ(p.klasa().col(), 1);
   EXPECT_EQ(a.okno.text_sale.caption(), "wolnych sal : 2");
   EXPECT_EQ(a.okno.Panel3D5text.caption(), "");
-  EXPECT_EQ(a.wybor.usuwanieSeryjne, 0);
+  EXPECT_EQ(a.zaznaczenie.usuwanieSeryjne, 0);
   EXPECT_TRUE(a.szk.lekcjeZmienione);
   EXPECT_EQ(p.t.pominieteKroki(), 0);
 }

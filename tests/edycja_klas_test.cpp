@@ -9,7 +9,7 @@
 #include "support/planowanie_testowe.h"
 #include "timetable/edycja_klas.h"
 #include "timetable/kolory.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 namespace {
@@ -27,22 +27,22 @@ TEST(EdycjaKlas, SelectingACellShowsTheClassListFreeRoomsAndTheTeachersLessonsLe
   EXPECT_FALSE(o.text_sale.visible());
   p.wybierz(3, 1);
   p.wybierz(2, 1);  // AB in 1A
-  EXPECT_EQ(p.a.wybor.staryKod, "AB");
-  EXPECT_EQ(p.a.wybor.nrKlasy, 1);
-  EXPECT_EQ(p.a.wybor.pulaBiezacejKlasy, "AB AB AB.ef ef.");
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "AB");
+  EXPECT_EQ(p.a.zaznaczenie.nrKlasy, 1);
+  EXPECT_EQ(p.a.zaznaczenie.pulaBiezacejKlasy, "AB AB AB.ef ef.");
   EXPECT_EQ(o.Text3.text(), "AB AB AB.ef ef.");
   EXPECT_EQ(o.text_sale.caption(), "wolnych sal : 2");
   EXPECT_TRUE(o.text_sale.visible());
   EXPECT_EQ(o.Panel3D5text.caption(), "( 5 )    Kowalski_____________AB");
   // A free cell: no old code, an empty status line.
   p.wybierz(3, 3);
-  EXPECT_EQ(p.a.wybor.staryKod, "");
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "");
   EXPECT_EQ(o.Text3.text(), "AB AB.CD CD.");
   EXPECT_EQ(o.Panel3D5text.caption(), "");
   // A group code counts the teacher's whole-class and group lessons, as his
   // upper-case code does; one general room of two is in use at that slot.
   p.wybierz(3, 2, 2);
-  EXPECT_EQ(p.a.wybor.staryKod, "ef");
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "ef");
   EXPECT_EQ(o.Panel3D5text.caption(), cp("( 3 )    Wiśniewska___________EF"));
   EXPECT_EQ(o.text_sale.caption(), "wolnych sal : 1");
   EXPECT_EQ(p.t.pominieteKroki(), 0);
@@ -69,7 +69,7 @@ TEST_P(Rownasie, TogglesAFreeOrClosedSlotAndSwallowsTheKey) {
   EXPECT_EQ(p.klasa().textMatrix(q.wiersz, q.kolumna), q.po);
   EXPECT_EQ(p.komorkaPlanu(q.wiersz, k), q.planKlas);
   EXPECT_EQ(p.komorkaPrzedmiotu(q.wiersz, k), q.przedmiot);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   // The plan changed, not the class records.
   EXPECT_TRUE(p.a.szk.lekcjeZmienione);
   EXPECT_FALSE(p.a.szk.klasyZmienione);
@@ -94,7 +94,7 @@ TEST(EdycjaKlas, EqualsOnALessonAndKeysOnAClosedCellChangeNothing) {
   p.wpisz(1, 1, "AB");
   EXPECT_EQ(p.klasa().textMatrix(1, 1), "  ");
   EXPECT_TRUE(migawka(p.a) == przed);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   EXPECT_TRUE(p.t.dialog.teksty().empty());
 }
 
@@ -106,12 +106,12 @@ TEST(EdycjaKlas, ACodeLeftHalfTypedIsUndoneByTheNextSelection) {
   EXPECT_EQ(p.klasa().textMatrix(2, 1), "AB");
   EXPECT_EQ(p.klasa().row(), 2);
   EXPECT_EQ(p.klasa().col(), 1);
-  EXPECT_EQ(p.a.wybor.staryKod, "AB");
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_EQ(p.a.zaznaczenie.staryKod, "AB");
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   // Digits and signs are no part of a code.
   p.wpisz(3, 1, "1");
   EXPECT_EQ(p.klasa().textMatrix(3, 1), "==");
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
 }
 
 TEST(EdycjaKlas, DeleteBlankAndDoubleClickTakeTheLessonOutAndUnlockTheCell) {
@@ -165,14 +165,14 @@ TEST_P(Wskazywanie, TheCaseComesFromTheClassListAndTheButton) {
   p.t.dialog.tak().tak();
   p.wybierz(q.wiersz, q.kolumna);
   p.a.okno.setMousePointer(platform::pointer::Cross);
-  p.a.wybor.wybranyKod = q.wybrany;
+  p.a.zaznaczenie.wybranyKod = q.wybrany;
   p.a.okno.text3_bis.setVisible(true);
   p.klasa().raiseMouseDown(q.przycisk, 0, 0, 0);
   EXPECT_EQ(p.klasa().textMatrix(q.wiersz, q.kolumna), q.komorka);
   EXPECT_EQ(p.komorkaPlanu(q.wiersz, p.a.plan.klasaKolumny.get(q.kolumna, 1)).substr(0, 2), q.komorka);
   EXPECT_TRUE(p.a.okno.Text3.visible());
   EXPECT_FALSE(p.a.okno.text3_bis.visible());
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EdycjaKlas, PickModeActsOnlyWithTheCross) {
   PlanMaly p;
   p.wybierz(3, 1);
-  p.a.wybor.wybranyKod = "AB";
+  p.a.zaznaczenie.wybranyKod = "AB";
   const Migawka przed = migawka(p.a);
   p.klasa().raiseMouseDown(platform::mouse::Left, 0, 0, 0);
   EXPECT_TRUE(migawka(p.a) == przed);
@@ -222,9 +222,9 @@ TEST(EdycjaKlas, TakingADayOutKeepsLockedLessonsAndAsksNothing) {
   EXPECT_FALSE(p.naucz().visible());
   EXPECT_EQ(p.klasa().row(), 2);
   EXPECT_EQ(p.klasa().col(), 1);
-  EXPECT_EQ(p.a.wybor.usuwanieSeryjne, 0);
+  EXPECT_EQ(p.a.zaznaczenie.usuwanieSeryjne, 0);
   EXPECT_EQ(p.a.okno.Panel3D5text.caption(), "");
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   EXPECT_EQ(p.t.pominieteKroki(), 0);
 }
 
@@ -242,15 +242,13 @@ TEST(EdycjaKlas, GridEditsAreKeptByASave) {
   p.wpisz(3, 1, "=");
   p.wpisz(1, 3, "=", 2);
   const Migawka po = migawka(p.a);
-  p.a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::zapiszPlan(p.a);
+  files_output::zapiszPlan(p.a, k / "plan.kln");
   // Every plan string as it was (the writer fills the other weeks' counts).
   EXPECT_EQ(migawka(p.a).teksty, po.teksty);
   EXPECT_FALSE(p.a.szk.planKlasPrzebudowany);
   EXPECT_EQ(p.komorkaPlanu(3, 1), "   ");
   PlanMaly q;
-  q.a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::odczytajPlan(q.a);
+  files_output::odczytajPlan(q.a, k / "plan.kln");
   EXPECT_EQ(q.a.plan.planKlas[1], p.a.plan.planKlas[1]);
   EXPECT_EQ(q.a.plan.planKlas[2], p.a.plan.planKlas[2]);
   EXPECT_EQ(q.komorkaPrzedmiotu(1, 3, 2), "==     ");
@@ -296,7 +294,7 @@ TEST_P(Przedmioty, CommitRules) {
   }
   EXPECT_EQ(timetable::listaWolnychSal(p.a.plan.wolneSale, 1, q.wiersz), q.wolne);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
-  EXPECT_TRUE(p.a.wybor.wpis.empty() || std::string(q.tekst) == "12ab");
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty() || std::string(q.tekst) == "12ab");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,7 +325,7 @@ TEST(EdycjaPrzedmiotow, ATakenRoomLeavesQuestionMarksInTheEditedCell) {
   EXPECT_EQ(p.klasa().row(), 2);
   EXPECT_EQ(p.klasa().col(), 1);
   EXPECT_TRUE(migawka(p.a) == przed);
-  EXPECT_EQ(p.a.wybor.salaZajeta, 0);
+  EXPECT_EQ(p.a.zaznaczenie.salaZajeta, 0);
 }
 
 TEST(EdycjaPrzedmiotow, ATextIsStoredInTheCellWhereItsFirstKeyWasTyped) {

@@ -39,12 +39,12 @@ TEST_P(Planowanie, AverageAndDailyTargets) {
   s.godzinyNauczycieli = shell::wPrawo(q.godziny - q.godziny / 2, 2) + "AB" + shell::wPrawo(q.godziny / 2, 2) + "CD";
   for (int n : q.sumyWierszy) s.macierzGodzin += std::string("00") + platform::znak48(n);
   if (!q.sumyWierszy.empty()) s.macierzGodzin += "000";
-  t.a.wybor.celDzienny.fill(-7);
+  t.a.liczby.celDzienny.fill(-7);
   timetable::policzPlanowanie(t.a);
-  EXPECT_EQ(t.a.wybor.sredniaLekcji, q.srednia);
+  EXPECT_EQ(t.a.liczby.sredniaLekcji, q.srednia);
   EXPECT_EQ(s.pelnaDlugoscPuli, 3L * q.godziny + 2 * static_cast<long>(s.kodyKlas.size()));
   EXPECT_EQ(t.a.widok.liczbaNauczycieli, 2);
-  for (auto [r, cel] : q.cele) EXPECT_EQ(t.a.wybor.celDzienny[static_cast<size_t>(r)], cel) << "row " << r;
+  for (auto [r, cel] : q.cele) EXPECT_EQ(t.a.liczby.celDzienny[static_cast<size_t>(r)], cel) << "row " << r;
   EXPECT_EQ(t.pominieteKroki(), 0);
 }
 
@@ -81,7 +81,7 @@ TEST(EkranPlanu, CodesViewShowsEveryClassColumnTheFileHoldsWithLocksAndDaysOff) 
   PlanMaly p;
   auto& o = p.a.okno;
   EXPECT_EQ(p.a.widok.trybWidoku, 0);
-  EXPECT_EQ(p.a.wybor.biezacyDzien, 1);
+  EXPECT_EQ(p.a.zaznaczenie.biezacyDzien, 1);
   EXPECT_TRUE(p.klasa(1).visible());
   EXPECT_TRUE(p.naucz(1).visible());
   EXPECT_FALSE(p.klasa(2).visible());
@@ -110,7 +110,7 @@ TEST(EkranPlanu, CodesViewShowsEveryClassColumnTheFileHoldsWithLocksAndDaysOff) 
 
   // Day 2: the group lesson of 1a with its room, its lock.
   o.Option3d(2).userClick();
-  EXPECT_EQ(p.a.wybor.biezacyDzien, 2);
+  EXPECT_EQ(p.a.zaznaczenie.biezacyDzien, 2);
   EXPECT_FALSE(p.klasa(1).visible());
   EXPECT_TRUE(p.klasa(2).visible() && p.klasa(2).enabled());
   EXPECT_EQ(wiersz(p.klasa(2), 3), (W{"  2", "==", "ef", "=="}));
@@ -167,7 +167,7 @@ TEST(EkranPlanu, TheBoxBetweenTheGridsShowsTheClassesLessonsThroughEntriesAndDay
   p.wpisz(3, 3, "AB");  // 1B, lesson 2
   EXPECT_EQ(p.klasa().textMatrix(3, 3), "AB");
   EXPECT_TRUE(klasyWidac());
-  EXPECT_EQ(o.Text3.text(), p.a.wybor.pulaBiezacejKlasy);
+  EXPECT_EQ(o.Text3.text(), p.a.zaznaczenie.pulaBiezacejKlasy);
   o.Option3d(2).userClick();
   EXPECT_TRUE(klasyWidac());
   EXPECT_TRUE(p.klasa(2).hasFocus());
@@ -180,7 +180,7 @@ TEST(EkranPlanu, TheSubjectsViewShowsItsStatusTextAndLeavesTheFocusOnTheTeacherG
   PlanMaly p(true);
   EXPECT_EQ(p.a.okno.Panel3D5text.caption(), cp("Zatwierdzaj - naciskając ENTER."));
   EXPECT_TRUE(p.naucz().hasFocus());
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
 }
 
 TEST(EkranPlanu, ADayIsFilledOnceAViewUntilTheOtherViewOpens) {
@@ -192,11 +192,11 @@ TEST(EkranPlanu, ADayIsFilledOnceAViewUntilTheOtherViewOpens) {
   o.Option3d(1).userClick();
   o.Option3d(2).userClick();
   EXPECT_EQ(p.klasa(2).textMatrix(4, 1), "==");
-  EXPECT_EQ(p.a.wybor.siatkaKlasPrzedmiotowGotowa[2], 0);
+  EXPECT_EQ(p.a.siatki.siatkaKlasPrzedmiotowGotowa[2], 0);
   // The subjects view marks the codes view unfilled; back in it, day 2 is read again.
   o.ukladplan.choose();
   o.przedmioty.choose();
-  EXPECT_EQ(p.a.wybor.siatkaKlasGotowa[2], 0);
+  EXPECT_EQ(p.a.siatki.siatkaKlasGotowa[2], 0);
   o.ukladplan.choose();
   o.ukladrecz.choose();
   o.Option3d(2).userClick();
@@ -261,12 +261,12 @@ TEST(EkranPlanu, PickModeMarksTheHeaderAndFocusClearsIt) {
   o.setMousePointer(platform::pointer::Cross);
   p.klasa().raiseLostFocus();
   EXPECT_EQ(p.klasa().cellBackColorAt(0, 2), timetable::kolor::Znacznik);
-  EXPECT_EQ(p.a.wybor.oznaczonaKolumnaKlas[1], 2);
+  EXPECT_EQ(p.a.siatki.oznaczonaKolumnaKlas[1], 2);
   EXPECT_EQ(p.klasa().row(), 3);
   p.wybierz(3, 3);
   p.klasa().raiseGotFocus();
   EXPECT_EQ(p.klasa().cellBackColorAt(0, 2), naglowek);
-  EXPECT_EQ(p.a.wybor.oznaczonaKolumnaKlas[1], 3);
+  EXPECT_EQ(p.a.siatki.oznaczonaKolumnaKlas[1], 3);
   EXPECT_EQ(p.klasa().col(), 3);
   // Without the cross the header stays unmarked.
   o.setMousePointer(platform::pointer::Default);

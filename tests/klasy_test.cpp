@@ -159,7 +159,7 @@ TEST_F(Klasy, EmptyClassPlansOfASplitClass) {
   szkola::dodajKlase(a, "1A", true, "1111112100");  // Thursday second shift, Friday off
   szkola::dodajKlase(a, "2B");
   a.plan.lekcjeBezSali = "123";
-  a.wybor.siatkaKlasGotowa[2] = -1;
+  a.siatki.siatkaKlasGotowa[2] = -1;
   budujPlanKlas(a);
 
   EXPECT_EQ(a.szk.rekordyKlas, szkola::rekordKlasy("1A", true, "1111112100") + szkola::rekordKlasy("2B", false));
@@ -179,7 +179,7 @@ TEST_F(Klasy, EmptyClassPlansOfASplitClass) {
   EXPECT_EQ(a.plan.planKlas[5].substr(0, 9), "1A01a02B1");
   EXPECT_EQ(a.plan.planKlas[5].substr(12 * 9, 9), "  \t  \t==\t");
   EXPECT_EQ(a.plan.planKlasPrzedmiotow[5].substr(2 * 21, 21), "      \t      \t==    \t");
-  EXPECT_EQ(a.wybor.siatkaKlasGotowa[2], 0);
+  EXPECT_EQ(a.siatki.siatkaKlasGotowa[2], 0);
   EXPECT_FALSE(a.szk.klasyZmienione);
   EXPECT_TRUE(a.szk.planKlasPrzebudowany);
 }

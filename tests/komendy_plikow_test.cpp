@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "files_output/komendy_plikow.h"
-#include "files_output/nazwa_pliku.h"
+#include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
@@ -76,7 +76,7 @@ TEST(NazwaPliku, TheExtensionIsForcedOnTheFileNameOnly) {
       {"план.ёжик", ".kln", "план.klnк"},
       {"plan.żó", ".kln", "plan.kl"},
   };
-  for (auto& c : cases) EXPECT_EQ(files_output::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
+  for (auto& c : cases) EXPECT_EQ(platform::wymusRozszerzenie(c.nazwa, c.ext), c.wynik) << c.nazwa;
 }
 
 TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
@@ -92,7 +92,7 @@ TEST_F(Komendy, TheSavedPlanKeepsItsFolder) {
 
 TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
   d.fileName = k / "My.Docs/Szkola.KLN";
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   anuluj();                              // save plan
   wybierz(k / "wydruk");                 // printout, typed without an extension
   anuluj();                              // load plan
@@ -122,7 +122,7 @@ TEST_F(Komendy, DialogsShareTheFileNameAndSetTheirTitlesAndFilters) {
 }
 
 TEST_F(Komendy, PrintoutToAFile) {
-  t.a.widok.tekstWydruku = cp("Plan klas\r\nśroda");
+  t.a.wydruk.tekstWydruku = cp("Plan klas\r\nśroda");
   d.fileName = k / "Plan.kln";
   wybierz(k / "plan.txt");
   t.a.okno.export_exel.setValue(1);
@@ -140,7 +140,7 @@ TEST_F(Komendy, PrintoutToAFile) {
 
   // A second printout replaces the file; without the workbook box nothing
   // more is shown.
-  t.a.widok.tekstWydruku = "krotki";
+  t.a.wydruk.tekstWydruku = "krotki";
   t.a.okno.export_exel.setValue(0);
   t.a.okno.exel.setVisible(false);
   wybierz(k / "plan.txt");
@@ -151,7 +151,7 @@ TEST_F(Komendy, PrintoutToAFile) {
 }
 
 TEST_F(Komendy, ACancelledPrintoutDialogWritesNothing) {
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   d.fileName = k / "plan.kln";
   anuluj();
   EXPECT_EQ(operacjaPliku(t.a, files_output::kWydrukDoPliku), platform::err::Cancel);
@@ -172,7 +172,7 @@ TEST_F(Komendy, PrintoutFailuresByTheirNumbers) {
   };
   for (auto& c : cases) {
     AplikacjaTestowa u;
-    u.a.widok.tekstWydruku = "x";
+    u.a.wydruk.tekstWydruku = "x";
     u.fs.fileDialog.answers.push_back({0, c.nazwa});
     EXPECT_EQ(operacjaPliku(u.a, files_output::kWydrukDoPliku), c.komunikat ? 0 : c.kod) << c.nazwa;
     ASSERT_FALSE(u.dialog.teksty().empty()) << c.nazwa;
@@ -193,7 +193,7 @@ TEST_F(Komendy, TheReadOnlyBoxStopsBothSaveRoads) {
   DialogTylkoDoOdczytu ro;
   ro.nazwa = k / "plan.kln";
   t.a.sv.fileDialog = &ro;
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   t.a.okno.zapklas.choose();
   operacjaPliku(t.a, files_output::kWydrukDoPliku);
   EXPECT_EQ(t.fs.messageBox.shown, (std::vector<std::string>(2, "Plik tylko do odczytu.")));
@@ -403,7 +403,7 @@ TEST_F(Komendy, TheOverwriteQuestionIsAboutTheFileWritten) {
   EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "plan"));
 
   // The printout's name stands as confirmed: no extension is added to it.
-  t.a.widok.tekstWydruku = "x";
+  t.a.wydruk.tekstWydruku = "x";
   wybierz(k / "wydruk");
   operacjaPliku(t.a, files_output::kWydrukDoPliku);
   EXPECT_EQ(t.fs.fileDialog.seen.back().defaultExt, "");

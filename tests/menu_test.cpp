@@ -41,10 +41,10 @@ TEST_F(Menu, TeacherAndLessonButtonsOpenTheirScreens) {
   o.koniec_grid.press();
   // The planning buttons open the planning screen.
   ASSERT_TRUE(o.pic(7).enabled());
-  a.wybor.wolnyTekst = -1;
+  a.zaznaczenie.wolnyTekst = -1;
   o.pic(8).press();
   EXPECT_FALSE(o.grid.visible());
-  EXPECT_EQ(a.wybor.wolnyTekst, 0);
+  EXPECT_EQ(a.zaznaczenie.wolnyTekst, 0);
   EXPECT_TRUE(o.klasa(1).visible());
 }
 
@@ -135,11 +135,11 @@ TEST_F(Menu, MenuBarAsAtStart) {
 TEST_F(Menu, EveryItemHasItsCommandOrStaysDisabled) {
   for (platform::MenuItem* m : {&o.plan, &o.odklas, &o.zapklas, &o.dane, &o.daneklas, &o.danenaucz, &o.danelekcje,
                                 &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery, &o.blokada,
-                                &o.pomoc, &o.blokada_usun, &o.wyj})
+                                &o.pomoc, &o.blokada_usun, &o.nadgodziny, &o.wyj})
     EXPECT_TRUE(m->Click) << m->name();
   // Commands that this program does not have yet: no stand-in, disabled.
   for (platform::MenuItem* m : {&o.wydruklisty, &o.druki, &o.drukowanie, &o.wydruki, &o.export_do_exela,
-                                &o.nazwyprzed, &o.nadgodziny}) {
+                                &o.nazwyprzed}) {
     EXPECT_FALSE(m->Click) << m->name();
     EXPECT_FALSE(m->enabled()) << m->name();
   }

@@ -22,7 +22,7 @@ struct MiedzyEkranami : ::testing::Test, Ekrany {
   }
   // Types a teacher code into a cell of day d's class grid.
   void wpisz(int d, int r, int kolumna, const std::string& kod) {
-    if (a.wybor.biezacyDzien != d) o.Option3d(d).userClick();
+    if (a.zaznaczenie.biezacyDzien != d) o.Option3d(d).userClick();
     o.klasa(d).selectCell(r, kolumna);
     for (char c : kod) o.klasa(d).raiseKeyPress(static_cast<unsigned char>(c));
   }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
 
@@ -15,7 +15,7 @@ TEST(StatusPanel, HoldsTheStatusLineAndTheProgressBarAtEveryWindowSize) {
   AplikacjaTestowa t;
   t.a.widok.folderProgramu = k.sciezka.string();
   app::Main(t.a);
-  shell::PLANY& o = t.a.okno;
+  app::PLANY& o = t.a.okno;
   ASSERT_EQ(o.Panel3D5text.parent(), &o.Panel3d5);
   ASSERT_EQ(o.Label3.parent(), &o.Panel3d5);
   for (auto [W, H] : {std::pair{14700.0, 7400.0}, {12000.0, 6000.0}}) {

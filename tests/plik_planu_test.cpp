@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace fs = std::filesystem;
 using files_output::ZawartoscPlanu;
@@ -163,10 +163,8 @@ TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
   budujPlan(t.a);
   t.a.szk.lekcjeZmienione = true;
   t.a.szk.nauczycielePrzebudowani = true;
-  t.a.okno.CMDialog1.fileName = k / "plan";
-  files_output::zapiszPlan(t.a);
+  files_output::zapiszPlan(t.a, k / "plan.kln");
 
-  EXPECT_EQ(t.a.okno.CMDialog1.fileName, k / "plan.kln");
   EXPECT_EQ(Pliki::czytaj(k / "plan.kln"), wzorzec);
   EXPECT_EQ(k.pliki(), 1u);  // no temporary file left behind
   EXPECT_FALSE(t.a.szk.lekcjeZmienione);
@@ -181,8 +179,7 @@ TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
   const std::string zapisany = obraz(t.a);
 
   AplikacjaTestowa u;
-  u.a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::odczytajPlan(u.a);
+  files_output::odczytajPlan(u.a, k / "plan.kln");
   EXPECT_EQ(obraz(u.a), zapisany);
   EXPECT_EQ(u.a.szk.pelnaDlugoscPuli, 51);
   EXPECT_EQ(u.a.okno.dni(3).caption(), cp("Środa"));
@@ -195,8 +192,7 @@ TEST(PlikPlanu, ZapisDajeBajtyWzorcaIOdczytOddajeTenSamStan) {
   EXPECT_FALSE(u.a.okno.pic(4).enabled());
   EXPECT_TRUE(u.a.okno.ukladplan.enabled());
 
-  u.a.okno.CMDialog1.fileName = k / "drugi.kln";
-  files_output::zapiszPlan(u.a);
+  files_output::zapiszPlan(u.a, k / "drugi.kln");
   EXPECT_EQ(Pliki::czytaj(k / "drugi.kln"), wzorzec);
   EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat;
 }
@@ -205,8 +201,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
   std::string wzorzec = Pliki::czytaj(kWzorzec);
   KatalogTymczasowy k;
   AplikacjaTestowa t;
-  t.a.okno.CMDialog1.fileName = kWzorzec.string();
-  files_output::odczytajPlan(t.a);
+  files_output::odczytajPlan(t.a, kWzorzec.string());
   const std::string wzor = obraz(t.a);
 
   std::string lf;
@@ -214,8 +209,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
     if (c != '\r') lf += c;
   Pliki::zapisz(k / "lf.kln", lf);
   AplikacjaTestowa u;
-  u.a.okno.CMDialog1.fileName = k / "lf.kln";
-  files_output::odczytajPlan(u.a);
+  files_output::odczytajPlan(u.a, k / "lf.kln");
   EXPECT_EQ(obraz(u.a), wzor);
 
   // Without section 23 the locks come back unlocked and the day flags stay;
@@ -226,8 +220,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
   v.a.plan.blokadaDnia[1] = 7;
   v.a.plan.blokadyLekcji.set(1, 2, 1, true);
   Pliki::zapisz(k / "bez23.kln", wzorzec.substr(0, koniec22));
-  v.a.okno.CMDialog1.fileName = k / "bez23.kln";
-  files_output::odczytajPlan(v.a);
+  files_output::odczytajPlan(v.a, k / "bez23.kln");
   EXPECT_EQ(v.a.plan.blokadaDnia[1], 7);
   EXPECT_FALSE(v.a.plan.blokadyLekcji.get(1, 2, 1));
 
@@ -239,8 +232,7 @@ TEST(PlikPlanu, OdczytPrzyjmujeSameLfIBrakBlokad) {
   zly.replace(p, 5, "?????");
   Pliki::zapisz(k / "zly23.kln", zly);
   AplikacjaTestowa w;
-  w.a.okno.CMDialog1.fileName = k / "zly23.kln";
-  files_output::odczytajPlan(w.a);
+  files_output::odczytajPlan(w.a, k / "zly23.kln");
   EXPECT_TRUE(w.a.plan.blokadyLekcji.get(2, 2, 1));
   EXPECT_TRUE(w.a.plan.blokadyLekcji.get(3, 2, 1));
   EXPECT_FALSE(w.a.plan.blokadyLekcji.get(1, 3, 1));
@@ -300,9 +292,8 @@ TEST(PlikPlanu, UszkodzonyPlikNieZmieniaStanu) {
   const std::string przed = obraz(t.a);
   for (auto& c : cases) {
     Pliki::zapisz(k / "zly.kln", c.bajty);
-    t.a.okno.CMDialog1.fileName = k / "zly.kln";
     try {
-      files_output::odczytajPlan(t.a);
+      files_output::odczytajPlan(t.a, k / "zly.kln");
       ADD_FAILURE() << c.nazwa << ": read without a failure";
     } catch (const platform::RuntimeError& e) {
       // The dispatcher reports these as "Błąd odczytu.Ponów próbę.".
@@ -312,9 +303,8 @@ TEST(PlikPlanu, UszkodzonyPlikNieZmieniaStanu) {
     EXPECT_TRUE(t.a.szk.klasyZmienione) << c.nazwa;
   }
   // A file that is not there fails with its own number.
-  t.a.okno.CMDialog1.fileName = k / "brak.kln";
   try {
-    files_output::odczytajPlan(t.a);
+    files_output::odczytajPlan(t.a, k / "brak.kln");
     ADD_FAILURE();
   } catch (const platform::RuntimeError& e) {
     EXPECT_EQ(e.number, 53);
@@ -336,9 +326,8 @@ TEST(PlikPlanu, NieudanyZapisZostawiaStaryPlikIFlagi) {
   t.a.szk.planKlasPrzebudowany = true;
   t.a.szk.nauczycielePrzebudowani = true;
   t.a.widok.wyjsciePoZapisie = -1;
-  t.a.okno.CMDialog1.fileName = k / "plan.kln";
   try {
-    files_output::zapiszPlan(t.a);
+    files_output::zapiszPlan(t.a, k / "plan.kln");
     ADD_FAILURE() << "saved";
   } catch (const platform::RuntimeError& e) {
     EXPECT_FALSE(cichyBlad(e.number)) << e.number;  // "Błąd zapisu.Ponów próbę."
@@ -355,9 +344,8 @@ TEST(PlikPlanu, NieudanyZapisZostawiaStaryPlikIFlagi) {
   AplikacjaTestowa u;
   budujPlan(u.a);
   u.a.szk.lekcjeZmienione = true;
-  u.a.okno.CMDialog1.fileName = k / "brak/plan.kln";
   try {
-    files_output::zapiszPlan(u.a);
+    files_output::zapiszPlan(u.a, k / "brak/plan.kln");
     ADD_FAILURE() << "saved";
   } catch (const platform::RuntimeError& e) {
     EXPECT_EQ(e.number, 76);
@@ -373,8 +361,7 @@ TEST(PlikPlanu, ZapisNaWyjsciuKonczyProgramPoZapisie) {
   AplikacjaTestowa t;
   budujPlan(t.a);
   t.a.widok.wyjsciePoZapisie = -1;
-  t.a.okno.CMDialog1.fileName = k / "plan.kln";
-  EXPECT_THROW(files_output::zapiszPlan(t.a), platform::ProgramEnded);
+  EXPECT_THROW(files_output::zapiszPlan(t.a, k / "plan.kln"), platform::ProgramEnded);
   EXPECT_EQ(t.fs.programEnd.endedNow, 1);
   EXPECT_EQ(Pliki::czytaj(k / "plan.kln"), Pliki::czytaj(kWzorzec));
 }
@@ -387,8 +374,7 @@ TEST(PlikPlanu, PlanKlasPrzebudowanyTylkoGdyNicNieUlozono) {
   t.a.szk.klasyZmienione = true;
   t.a.okno.pic(4).setEnabled(true);
   ASSERT_FALSE(timetable::planPusty(t.a.szk, t.a.plan));
-  t.a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::zapiszPlan(t.a);
+  files_output::zapiszPlan(t.a, k / "plan.kln");
   EXPECT_EQ(Pliki::czytaj(k / "plan.kln"), Pliki::czytaj(kWzorzec));
   EXPECT_FALSE(t.a.szk.klasyZmienione);
 
@@ -399,8 +385,7 @@ TEST(PlikPlanu, PlanKlasPrzebudowanyTylkoGdyNicNieUlozono) {
   u.a.plan.pulaKlas = "1A AB AB AB AB.ef ef.*1a ef ef.*1B AB AB.CD CD CD.*";
   ASSERT_TRUE(timetable::planPusty(u.a.szk, u.a.plan));
   u.a.szk.klasyZmienione = true;
-  u.a.okno.CMDialog1.fileName = k / "pusty.kln";
-  files_output::zapiszPlan(u.a);
+  files_output::zapiszPlan(u.a, k / "pusty.kln");
   EXPECT_EQ(u.a.plan.planKlas[1].substr(9 * 2, 9), "==\t==\t==\t");
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "files_output/komendy_plikow.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "shell/ustawienia.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
@@ -142,7 +142,7 @@ TEST(PlikiNieregularne, ThePlanIsLoadedAndSavedOnlyFromARegularFile) {
       AplikacjaTestowa u;
       u.a.okno.zapklas.setEnabled(true);
       u.a.szk.liczbaLekcji = 12;
-      u.a.widok.tekstWydruku = "x";
+      u.a.wydruk.tekstWydruku = "x";
       u.fs.fileDialog.answers.push_back({0, wydruk ? w : p});
       if (wydruk)
         files_output::operacjaPliku(u.a, files_output::kWydrukDoPliku);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 using namespace timetable;

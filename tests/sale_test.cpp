@@ -34,8 +34,11 @@ struct Sale : ::testing::Test {
   }
   // The subjects cell of 1B at row 3, first 6 characters.
   std::string przedmiot() const { return p.komorkaPrzedmiotu(3, 3).substr(0, 6); }
+  // The lesson's text and, as a lesson given it holds it, its room in AB's cell.
   void ustawPrzedmiot(const std::string& t) {
     a.plan.planKlasPrzedmiotow[1].replace(static_cast<size_t>(7 * (3 * 3 + 2)), 6, shell::wLewo(t, 6));
+    a.plan.planNauczycieli[1].replace(static_cast<size_t>(timetable::komorkaNauczyciela(a.szk, 1, 3) + 1), 3,
+                                      timetable::salaZTekstu(t));
   }
   // The user types into a teacher cell and releases Enter.
   void wpiszNauczycielowi(int r, int t, const std::string& tekst, bool enter = true) {
@@ -68,19 +71,19 @@ TEST_P(WymianaSal, TailOfTheTextDecidesTheRoomBookedAndReturned) {
   ustawListe(w.przed);
   ustawPrzedmiot(w.stary);
   const std::string inne = a.plan.wolneSale;
-  a.wybor.wpis = w.wpis;
-  a.wybor.pozycjaKlasy = 3;
-  a.wybor.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
+  a.zaznaczenie.wpis = w.wpis;
+  a.zaznaczenie.pozycjaKlasy = 3;
+  a.zaznaczenie.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
   timetable::zmianaSali(a, 1);
   EXPECT_EQ(lista(), w.po);
-  EXPECT_EQ(a.wybor.salaZajeta, w.zajeta);
-  EXPECT_EQ(a.wybor.wpis, w.wpisPo);
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, w.zajeta);
+  EXPECT_EQ(a.zaznaczenie.wpis, w.wpisPo);
   if (w.zajeta) {
     EXPECT_EQ(p.t.dialog.teksty(), std::vector<std::string>{"Sala zajęta."});
     EXPECT_EQ(a.plan.wolneSale, inne);  // byte for byte
   } else {
     EXPECT_TRUE(p.t.dialog.teksty().empty());
-    EXPECT_EQ(a.wybor.wolneSaleLekcji, w.po);
+    EXPECT_EQ(a.zaznaczenie.wolneSaleLekcji, w.po);
   }
   // Only this row's list changes.
   for (int r : {2, 4}) EXPECT_EQ(lista(1, r), "101_102_");
@@ -114,17 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Sale, ExchangeOnAMissingRowOrAFailureChangesNothing) {
   const std::string przed = a.plan.wolneSale;
-  a.wybor.wpis = "mat101";
-  a.wybor.pozycjaKlasy = 12;
-  a.wybor.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
+  a.zaznaczenie.wpis = "mat101";
+  a.zaznaczenie.pozycjaKlasy = 12;
+  a.zaznaczenie.pozycjaPrzedmiotu = timetable::komorkaPrzedmiotu(a.szk, 3, 3);
   timetable::zmianaSali(a, 1);
   EXPECT_EQ(a.plan.wolneSale, przed);
-  EXPECT_EQ(a.wybor.salaZajeta, 0);
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, 0);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
   // A lesson cell outside the day plan: the exchange fails after the list
   // was cut out, and the list is where it was.
-  a.wybor.pozycjaKlasy = 3;
-  a.wybor.pozycjaPrzedmiotu = 100000;
+  a.zaznaczenie.pozycjaKlasy = 3;
+  a.zaznaczenie.pozycjaPrzedmiotu = 100000;
   timetable::zmianaSali(a, 1);
   EXPECT_EQ(a.plan.wolneSale, przed);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
@@ -156,8 +159,7 @@ TEST_F(Sale, SubjectTextTypedIntoATeacherCellBooksItsRoomAndShowsInBothGrids) {
 
   // Saved as shown.
   KatalogTymczasowy k;
-  a.okno.CMDialog1.fileName = k / "plan.kln";
-  files_output::zapiszPlan(a);
+  files_output::zapiszPlan(a, k / "plan.kln");
   std::ifstream f(k / "plan.kln", std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -173,8 +175,8 @@ TEST_F(Sale, TakenRoomShowsQuestionMarksAndChangesNothing) {
   EXPECT_EQ(p.t.dialog.teksty(), std::vector<std::string>{"Sala zajęta."});
   EXPECT_EQ(p.naucz().textMatrix(3, 1), "??????");
   EXPECT_EQ(migawka(a), przed);
-  EXPECT_EQ(a.wybor.salaZajeta, 0);
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, 0);
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
 }
 
 TEST_F(Sale, RoomTypedAfterTheClassCodeGoesIntoTheTeacherCellUnchecked) {
@@ -186,6 +188,80 @@ TEST_F(Sale, RoomTypedAfterTheClassCodeGoesIntoTheTeacherCellUnchecked) {
   EXPECT_EQ(przedmiot(), "AB    ");
   EXPECT_EQ(a.plan.wolneSale, wolne);
   EXPECT_TRUE(p.t.dialog.teksty().empty());
+}
+
+TEST_F(Sale, ARoomTypedAfterTheClassCodeGivesTheBookedRoomBackAndTakesAGeneralOne) {
+  wpiszNauczycielowi(3, 1, "mat101");
+  ASSERT_EQ(lista(), "102_");
+  wpiszNauczycielowi(3, 1, "1b 12");  // the class's own room, no booking
+  EXPECT_EQ(p.komorkaNauczyciela(1, 3), "1B 12");
+  EXPECT_EQ(przedmiot(), "mat101");  // the class cell keeps its text
+  EXPECT_EQ(lista(), "102_101_");
+  // A general room of two digits is taken from the free rooms...
+  a.szk.saleOgolne = "101_102_ 15_";
+  ustawListe("102_101_ 15_");
+  wpiszNauczycielowi(3, 1, "1b 15");
+  EXPECT_EQ(p.komorkaNauczyciela(1, 3), "1B 15");
+  EXPECT_EQ(lista(), "102_101_");
+  // ...and refused when another lesson of that slot holds it.
+  wpiszNauczycielowi(3, 1, "1b 12");
+  ustawListe("102_101_");
+  const Migawka przed = migawka(a);
+  wpiszNauczycielowi(3, 1, "1b 15");
+  EXPECT_EQ(p.t.dialog.teksty(), std::vector<std::string>{"Sala zajęta."});
+  EXPECT_EQ(p.naucz().textMatrix(3, 1), "??????");
+  EXPECT_EQ(migawka(a), przed);
+  EXPECT_EQ(a.zaznaczenie.salaZajeta, 0);
+}
+
+TEST(SaleLekcji, PlacingBookingRetypingAfterTheClassCodeAndTakingOutLeavesThePlanAsItWas) {
+  PlanMaly p;
+  auto& a = p.a;
+  const Migawka przed = migawka(a);
+  p.wpisz(3, 3, "AB");  // AB in 1B, day 1, lesson 2, room 101 or 102
+  a.okno.ukladplan.choose();
+  a.okno.przedmioty.choose();
+  auto wpiszNauczycielowi = [&](const std::string& tekst) {
+    platform::Grid& n = p.naucz();
+    n.selectCell(3, 1);
+    for (char c : tekst) n.raiseKeyPress(static_cast<unsigned char>(c));
+    n.raiseKeyPress(platform::vk::Return);
+    n.raiseKeyUp(platform::vk::Return);
+  };
+  wpiszNauczycielowi("mat101");
+  wpiszNauczycielowi("1b 12");
+  EXPECT_EQ(timetable::listaWolnychSal(a.plan.wolneSale, 1, 3), "102_101_");
+  a.okno.ukladplan.choose();
+  a.okno.ukladrecz.choose();
+  p.wybierz(3, 3);
+  p.klasa().raiseKeyDown(platform::vk::Delete);
+  // Both rooms are free again; a room given back goes to the end of its list.
+  EXPECT_EQ(timetable::listaWolnychSal(a.plan.wolneSale, 1, 3), "102_101_");
+  EXPECT_EQ(migawkaBezKolejnosciSal(a), migawkaBezKolejnosciSal(przed));
+  EXPECT_TRUE(p.t.dialog.teksty().empty());
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
+TEST_F(Sale, AFreeCellsTextBooksNothingAndGivesNoRoomBack) {
+  wpiszNauczycielowi(3, 1, "mat101");  // AB's lesson in 1B holds 101
+  ASSERT_EQ(lista(), "102_");
+  // 1A has no lesson at that slot: its text is stored without a booking.
+  platform::Grid& k = p.klasa();
+  k.selectCell(3, 1);
+  for (char c : std::string("wf 101")) k.raiseKeyPress(static_cast<unsigned char>(c));
+  k.raiseKeyUp(platform::vk::Return);
+  EXPECT_EQ(p.komorkaPrzedmiotu(3, 1).substr(0, 6), "wf 101");
+  EXPECT_EQ(lista(), "102_");
+  // Its double click clears the text and gives nothing back.
+  k.raiseDblClick();
+  EXPECT_EQ(lista(), "102_");
+  // So the room stays taken for every other lesson of that slot.
+  wpiszNauczycielowi(3, 1, "mat102");
+  EXPECT_EQ(lista(), "101_");
+  wpiszNauczycielowi(3, 1, "mat101");
+  EXPECT_EQ(lista(), "102_");
+  EXPECT_TRUE(p.t.dialog.teksty().empty());
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
 }
 
 TEST_F(Sale, ShortTextsAndADigitInTheThirdPlaceAreRefused) {
@@ -213,10 +289,10 @@ TEST_F(Sale, KeysOnAFreeOrUnavailableTeacherCellAreIgnoredAndALoneBlankIsDropped
     const std::string przed = p.naucz().textMatrix(r, t);
     wpiszNauczycielowi(r, t, "mat", false);
     EXPECT_EQ(p.naucz().textMatrix(r, t), przed);
-    EXPECT_TRUE(a.wybor.wpis.empty());
+    EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   }
   wpiszNauczycielowi(3, 1, " w", false);
-  EXPECT_EQ(a.wybor.wpis, "w");
+  EXPECT_EQ(a.zaznaczenie.wpis, "w");
 }
 
 TEST_F(Sale, TextLeftInOneCellDoesNotGoIntoAnotherAndAnEmptyEnterKeepsTheCell) {
@@ -230,7 +306,7 @@ TEST_F(Sale, TextLeftInOneCellDoesNotGoIntoAnotherAndAnEmptyEnterKeepsTheCell) {
   EXPECT_EQ(p.komorkaNauczyciela(1, 3), "1B   ");
   EXPECT_TRUE(p.t.dialog.teksty().empty());
   for (char c : std::string("wf")) p.naucz().raiseKeyPress(c);
-  EXPECT_EQ(a.wybor.wpis, "wf");
+  EXPECT_EQ(a.zaznaczenie.wpis, "wf");
 }
 
 TEST_F(Sale, TextOfAGroupLessonShowsInNoClassColumn) {
@@ -263,7 +339,7 @@ TEST_F(Sale, DeleteOrDoubleClickTakesTheRoomOutOfTheLessonAndFreesIt) {
   EXPECT_EQ(lista(), "102_101_");
   EXPECT_EQ(a.okno.Text3.text(), "102_101_");
   EXPECT_TRUE(a.szk.lekcjeZmienione);
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
 
   // A subject text with a "-" keeps its text; the room is freed all the same.
   wpiszNauczycielowi(3, 1, "mat101");
@@ -280,6 +356,18 @@ TEST_F(Sale, DeleteOrDoubleClickTakesTheRoomOutOfTheLessonAndFreesIt) {
   p.naucz().raiseDblClick();
   EXPECT_EQ(migawka(a), przed);
   EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SalaZTekstu, TheTeacherCellTakesTheRoomTheBookingTook) {
+  const std::vector<std::pair<const char*, const char*>> przypadki = {
+      {"mat101", "101"}, {"wf15", " 15"}, {"wf  7", "  7"}, {"fiz", "   "},
+      {"bio 12  ", " 12"}, {"mat100", "100"}, {"his200", "200"}, {"a00", "   "},
+  };
+  for (const auto& [tekst, sala] : przypadki) EXPECT_EQ(timetable::salaZTekstu(tekst), sala) << tekst;
 }
 
 }  // namespace

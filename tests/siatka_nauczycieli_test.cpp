@@ -52,10 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SiatkaNauczycieli, InfoLineStaysWhileAClassCellIsEditedAndTheClickRefreshesIt) {
   PlanMaly p;
   p.naucz().selectCell(3, 1);
-  p.a.wybor.edycjaKomorkiKlasy = -1;
+  p.a.zaznaczenie.edycjaKomorkiKlasy = -1;
   p.naucz().selectCell(3, 2);
   EXPECT_EQ(p.a.okno.Panel3D5text.caption(), "( 5 )    Kowalski_____________AB");
-  p.a.wybor.edycjaKomorkiKlasy = 0;
+  p.a.zaznaczenie.edycjaKomorkiKlasy = 0;
   p.a.okno.Panel3D5text.setCaption("");
   p.naucz().raiseClick();
   EXPECT_EQ(p.a.okno.Panel3D5text.caption(), "( 2 )    Nowak________________CD");
@@ -121,13 +121,13 @@ TEST_P(TrybWskazania, PressOnTheTeacherGridEntersRepicksOrLeaves) {
   PlanMaly p;
   auto& o = p.a.okno;
   o.setMousePointer(w.wskaznikPrzed);
-  p.a.wybor.wybranyKod = "XX";
-  p.a.wybor.wpis = "Q";
+  p.a.zaznaczenie.wybranyKod = "XX";
+  p.a.zaznaczenie.wpis = "Q";
   p.naucz().selectCell(3, w.kolumna);
   p.naucz().userMouseDown(w.przycisk, 0, 10, 10, 3, w.kolumna);
   EXPECT_EQ(o.mousePointer(), w.wskaznikPo);
   EXPECT_EQ(p.t.fs.pointer.shape, w.wskaznikPo);
-  EXPECT_EQ(p.a.wybor.wybranyKod, w.kod);
+  EXPECT_EQ(p.a.zaznaczenie.wybranyKod, w.kod);
   EXPECT_EQ(p.naucz().row(), 3);
 }
 
@@ -175,7 +175,7 @@ TEST(SiatkaNauczycieli, DoubleClickPutsTheTeachersGroupLessonIntoTheSelectedClas
   EXPECT_EQ(p.komorkaNauczyciela(3, 3), "1A 12");
   EXPECT_EQ(p.a.okno.Text3.text(), "AB AB AB.ef.");
   EXPECT_TRUE(p.a.szk.lekcjeZmienione);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   EXPECT_TRUE(p.klasa().hasFocus());
 }
 
@@ -190,7 +190,7 @@ TEST(SiatkaNauczycieli, DoubleClickWithNoGroupLessonLeftChangesNothingButTheFocu
   EXPECT_EQ(migawka(p.a), przed);
   EXPECT_EQ(p.klasa().textMatrix(3, 3), "==");
   EXPECT_FALSE(p.a.szk.lekcjeZmienione);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   EXPECT_TRUE(p.klasa().hasFocus());
 }
 

@@ -44,7 +44,7 @@ TEST_P(WpisLekcji, TypedCodeLeavesCellPoolsCountersAndMessages) {
   }
   EXPECT_EQ(p.slot(p.a.plan.zajeteSale, 1, w.wiersz), w.zajete);
   EXPECT_EQ(p.slot(p.a.plan.lekcjeBezSali, 1, w.wiersz), w.bezSali);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
   EXPECT_TRUE(p.a.okno.naucz(1).enabled());
 }
 
@@ -130,7 +130,7 @@ TEST_P(NieZostawia, EveryStringAndCounter) {
   EXPECT_TRUE(migawka(p.a) == przed);
   EXPECT_EQ(p.klasa().textMatrix(q.wiersz, q.kolumna), komorka);
   EXPECT_EQ(p.klasa().row(), q.wierszPo);
-  EXPECT_TRUE(p.a.wybor.wpis.empty());
+  EXPECT_TRUE(p.a.zaznaczenie.wpis.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,10 +214,10 @@ TEST(WpisLekcjiState, StaleSelectionStateIsNeverUsed) {
   PlanMaly p;
   p.wybierz(2, 3);  // CD in 1B
   // Another caller left the selection state of some other cell.
-  p.a.wybor.staryKod = "AB";
-  p.a.wybor.pulaBiezacejKlasy = "XX.";
-  p.a.wybor.pozycjaKlasy = 1;
-  p.a.wybor.wpis = "  ";
+  p.a.zaznaczenie.staryKod = "AB";
+  p.a.zaznaczenie.pulaBiezacejKlasy = "XX.";
+  p.a.zaznaczenie.pozycjaKlasy = 1;
+  p.a.zaznaczenie.wpis = "  ";
   p.klasa().setText("==");
   timetable::wpisLekcji(p.a, 1);
   EXPECT_EQ(p.rekordKlasy("1B"), "1B AB AB.CD CD CD.*");

@@ -4,6 +4,6 @@
 
 namespace app {
 
-Aplikacja::Aplikacja(platform::Services s) : shell::Powloka(s, *this) { polacz(*this); }
+Aplikacja::Aplikacja(platform::Services s) : shell::Powloka(s, okno) { polacz(*this); }
 
 }  // namespace app

@@ -1,24 +1,21 @@
 #include "files_output/komendy_plikow.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "app/aplikacja.h"
-#include "files_output/nazwa_pliku.h"
 #include "files_output/plik_planu.h"
 #include "platform/cp1250.h"
+#include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "school_data/nauczyciele.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace files_output {
 namespace {
 
 namespace err = platform::err;
 
-constexpr int kFlagiNadpisania = 2;          // ask before overwriting
-constexpr int kFlagiTylkoDoOdczytu = 263171;  // the read-only box came back ticked
 constexpr int kMbOk = 0;
 constexpr int kMbInformacja = 64;
 const char* const kTytul = "Plan lekcji";
@@ -28,32 +25,11 @@ const char* const kFiltrWydruku = "dane (*.txt)|*.txt|";
 const char* const kTytulZapisu = "Zapis pliku danych.";
 const char* const kTytulOdczytu = "Oczyt pliku danych.";
 
-bool jedenZ(int kod, std::initializer_list<int> kody) {
-  for (int k : kody)
-    if (k == kod) return true;
-  return false;
-}
-
-// Failures that the save roads pass over without their general message.
-bool cichyZapis(int kod) {
-  return jedenZ(kod, {err::DiskNotReady, err::Cancel, err::BadFileName, err::DeviceUnavailable,
-                      err::PathNotFound, err::BadFileName2});
-}
-
-bool cichyOdczyt(int kod) {
-  return jedenZ(kod, {err::FileNotFound, err::BadFileName, err::DiskNotReady, err::DeviceUnavailable,
-                      err::PathNotFound, err::BadFileName2});
-}
-
-// `przyrostek`: what the save dialog adds to a name typed without an
-// extension, so that its overwrite question is about the file written.
-void ustawDialog(platform::CommonDialog& d, const char* tytul, const char* filtr, const char* przyrostek = "") {
-  d.dialogTitle = tytul;
-  d.filter = filtr;
-  d.flags = kFlagiNadpisania;
-  d.filterIndex = 1;
-  d.defaultExt = przyrostek;
-}
+using platform::cichyOdczyt;
+using platform::cichyZapis;
+using platform::kFlagiTylkoDoOdczytu;
+using platform::ustawDialog;
+using platform::wymusRozszerzenie;
 
 int pokazZapis(app::Aplikacja& a) {
   return a.sv.fileDialog ? a.sv.fileDialog->showSave(a.okno.CMDialog1) : err::Cancel;
@@ -86,7 +62,11 @@ int zapisPlanu(app::Aplikacja& a) {
   // The writer forces the extension and, when it fails, puts the change
   // flags back; on the exit road a successful save has ended the program
   // inside it.
-  const int kod = platform::trap([&] { zapiszPlan(a); });
+  const int kod = platform::trap([&] {
+    auto& d = a.okno.CMDialog1;
+    d.fileName = wymusRozszerzenie(d.fileName, ".kln");
+    zapiszPlan(a, d.fileName);
+  });
   if (kod == 0) return 0;
   if (cichyZapis(kod)) return kod;
   a.zapytaj(platform::cp1250("Błąd zapisu.Ponów próbę."), 0);
@@ -100,7 +80,7 @@ int odczytPlanu(app::Aplikacja& a) {
   bool otwarty = true;
   const int kod = platform::trap([&] {
     try {
-      odczytajPlan(a);
+      odczytajPlan(a, a.okno.CMDialog1.fileName);
     } catch (const PlikNieOtwarty&) {
       otwarty = false;
       throw;
@@ -124,7 +104,7 @@ int wydrukDoPliku(app::Aplikacja& a) {
     if (kod != 0)
       platform::step([&] { bladZapisu(a); });
     else
-      kod = plik.commit(a.widok.tekstWydruku + "\r\n");
+      kod = plik.commit(a.wydruk.tekstWydruku + "\r\n");
     if (kod == 0) {
       a.okno.Panel3D5text.setCaption(platform::cp1250("Zakończyłem wydruk."));
       if (a.okno.export_exel.value() == 1) {
@@ -144,7 +124,7 @@ int wydrukDoPliku(app::Aplikacja& a) {
 void wyczyscEkrany(app::Aplikacja& a) {
   auto& o = a.okno;
   const int dni = a.szk.liczbaDni;
-  platform::step([&] { shell::ukryj(o.ekranyPlanu()); });
+  platform::step([&] { app::ukryj(o.ekranyPlanu()); });
   platform::step([&] {
     for (int d = 1; d <= dni; ++d) {
       o.klasa(d).setVisible(false);
@@ -192,7 +172,7 @@ void odklas(app::Aplikacja& a) {
 void otwarciePlik(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
-  shell::ukryj(o.paneleNarzedzi());
+  app::ukryj(o.paneleNarzedzi());
   o.wydruklisty.setEnabled(!s.kodyNauczycieli.empty());
   s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
   if (timetable::planPusty(s, a.plan)) {

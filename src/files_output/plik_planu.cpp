@@ -1,5 +1,4 @@
 #include "files_output/plik_planu.h"
-#include "files_output/nazwa_pliku.h"
 #include "files_output/sprawdzenie_planu.h"
 
 #include <algorithm>
@@ -7,14 +6,15 @@
 #include <utility>
 
 #include "platform/cp1250.h"
+#include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace files_output {
 
@@ -49,15 +49,13 @@ void bladZapisu(app::Aplikacja& a) {
             0);
 }
 
-void zapiszPlan(app::Aplikacja& a) {
+void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   auto& okno = a.okno;
   auto& s = a.szk;
   auto& p = a.plan;
 
-  okno.CMDialog1.fileName = wymusRozszerzenie(okno.CMDialog1.fileName, ".kln");
-
   platform::FileWriter plik;
-  if (const int kod = plik.open(okno.CMDialog1.fileName)) {
+  if (const int kod = plik.open(nazwa)) {
     bladZapisu(a);
     throw RuntimeError(kod, "cannot create");
   }
@@ -199,6 +197,8 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   auto& p = a.plan;
   const bool byliNauczyciele = !p.planNauczycieli[1].empty();
   const int D = z.liczbaDni;
+  // Another plan: the automatic placement starts afresh on it.
+  a.ukladanie = {};
   const auto dzien = [](int d) { return static_cast<size_t>(d); };
 
   s.rekordyKlas = std::move(z.rekordyKlas);
@@ -283,7 +283,7 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.dane.setEnabled(true);
 
   for (int d = 1; d <= D; ++d) {
-    const std::string nazwa = school_data::nazwaDnia(s.dniNauki, d);
+    const std::string nazwa = shell::nazwaDnia(s.dniNauki, d);
     okno.dni(d).setCaption(nazwa);
     okno.Option3d(d).setCaption(nazwa.substr(0, 2));
   }
@@ -291,10 +291,10 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.Text7.setEnabled(false);
 
   for (int d = 1; d <= D; ++d) {
-    a.wybor.siatkaKlasGotowa[dzien(d)] = 0;
-    a.wybor.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
-    a.wybor.siatkaNauczycieliGotowa[dzien(d)] = 0;
-    a.wybor.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
+    a.siatki.siatkaKlasGotowa[dzien(d)] = 0;
+    a.siatki.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
+    a.siatki.siatkaNauczycieliGotowa[dzien(d)] = 0;
+    a.siatki.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
   }
 
   if (s.kodyNauczycieli.empty()) {
@@ -319,11 +319,11 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   }
 }
 
-void odczytajPlan(app::Aplikacja& a) {
+void odczytajPlan(app::Aplikacja& a, const std::string& nazwa) {
   a.szk.siatkaGodzinGotowa = 0;
   a.okno.text_sale.setVisible(false);
-  a.wybor.siatkaKlasGotowa[1] = 0;
-  ZawartoscPlanu z = zdekodujPlan(wczytajPlik(a.okno.CMDialog1.fileName));
+  a.siatki.siatkaKlasGotowa[1] = 0;
+  ZawartoscPlanu z = zdekodujPlan(wczytajPlik(nazwa));
   sprawdzPlan(z);
   przejmijPlan(a, std::move(z));
 }

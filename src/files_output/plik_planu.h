@@ -1,5 +1,5 @@
-// The plan file (*.kln): the writer and the reader work on the file named in
-// the main window's common dialog CMDialog1.
+// The plan file (*.kln): the writer and the reader of the file at a path;
+// the file commands pass the name that the dialog gave.
 #pragma once
 #include <string>
 #include <string_view>
@@ -11,16 +11,17 @@ namespace app { struct Aplikacja; }
 
 namespace files_output {
 
-// Writes the plan. The file is first written in full under a temporary name
+// Writes the plan at `nazwa` (the name as it stands: the save command has
+// forced its extension). The file is first written in full under a temporary name
 // in the same folder and only then put in place of the old one, so a failed
 // save leaves the old file as it was; the failure is thrown on as
 // platform::RuntimeError with its file error number.
-void zapiszPlan(app::Aplikacja& a);
-// Reads the plan. The whole file is read and checked before anything in
+void zapiszPlan(app::Aplikacja& a, const std::string& nazwa);
+// Reads the plan from `nazwa`. The whole file is read and checked before anything in
 // memory changes; a file that cannot be opened or read throws
 // platform::RuntimeError and leaves the school and the plan as they were;
 // a file that does not open throws it as PlikNieOtwarty.
-void odczytajPlan(app::Aplikacja& a);
+void odczytajPlan(app::Aplikacja& a, const std::string& nazwa);
 struct PlikNieOtwarty : platform::RuntimeError {
   using RuntimeError::RuntimeError;
 };

@@ -1,9 +1,11 @@
 #include "overtime/plik_zestawienia.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "overtime/czyszczenie_zestawienia.h"
+#include "overtime/pola.h"
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "shell/sloty.h"
@@ -16,12 +18,12 @@ constexpr size_t kRekord = RozliczenieNauczyciela::kRozmiar;
 // Files longer than this are not statements.
 constexpr size_t kNajwiekszyPlik = 64u << 20;
 
-// Ranges: the obligatory hours and the weekly hours are typed as two digits,
-// the weekly hours are recomputed as a three-digit week total, a teacher
-// works on at most six days, and a day holds at most 99 lessons.
+// Ranges: the obligatory hours and the work days are typed as two digits,
+// the weekly hours are recomputed as a three-digit week total, and a day
+// holds at most 99 lessons.
 constexpr int kNajwiecejWymiar = 99;
 constexpr int kNajwiecejEtat = 999;
-constexpr int kNajwiecejDni = 6;
+constexpr int kNajwiecejDni = 99;
 constexpr float kNajwiecejLekcji = 99.0f;
 
 void wZakresie(int16_t& v, int najwiecej) {
@@ -29,6 +31,12 @@ void wZakresie(int16_t& v, int najwiecej) {
 }
 void wZakresie(float& v) {
   if (!std::isfinite(v) || v < 0.0f || v > kNajwiecejLekcji) v = 0.0f;
+}
+// A count kept as text is never below 0: a negative one reads as blanks.
+template <size_t N>
+void wZakresie(std::array<std::string, N>& pola) {
+  for (std::string& p : pola)
+    if (wartoscPola(p) < 0) p.assign(p.size(), ' ');
 }
 
 }  // namespace
@@ -39,6 +47,15 @@ void sprawdzWartosci(RozliczenieNauczyciela& r) {
   wZakresie(r.dniPracy, kNajwiecejDni);
   for (float& v : r.lekcjeZPlanu) wZakresie(v);
   for (float& v : r.lekcjePlanowane) wZakresie(v);
+  wZakresie(r.kolkaWpisane);
+  wZakresie(r.kolka);
+  wZakresie(r.zastepstwa);
+  wZakresie(r.sumaPlk);
+  wZakresie(r.sumaK);
+  wZakresie(r.sumaZ);
+  wZakresie(r.nadgodzinyPlk);
+  wZakresie(r.nadgodzinyZ);
+  wZakresie(r.nadgodzinyRazem);
 }
 
 int zapiszZestawienie(const std::string& sciezka, Nadgodziny& n, const std::string& miesiac,
@@ -63,14 +80,19 @@ OdczytZestawienia odczytajZestawienie(const std::string& sciezka) {
     o.blad = f.error;
     return o;
   }
-  const size_t liczba = std::min(f.bytes.size() / kRekord, static_cast<size_t>(kNajwiecejWPliku));
+  return zdekodujZestawienie(f.bytes);
+}
+
+OdczytZestawienia zdekodujZestawienie(std::string_view bajty) {
+  OdczytZestawienia o;
+  const size_t liczba = std::min(bajty.size() / kRekord, static_cast<size_t>(kNajwiecejWPliku));
   if (liczba == 0) {
     o.blad = platform::err::InputPastEnd;
     return o;
   }
   o.rekordy.reserve(liczba);
   for (size_t i = 0; i < liczba; ++i) {
-    RozliczenieNauczyciela r = rozpakuj(f.bytes.substr(i * kRekord, kRekord));
+    RozliczenieNauczyciela r = rozpakuj(std::string(bajty.substr(i * kRekord, kRekord)));
     sprawdzWartosci(r);
     o.rekordy.push_back(std::move(r));
   }

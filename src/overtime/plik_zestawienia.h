@@ -4,6 +4,7 @@
 // statement changes.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "overtime/rozliczenie.h"
@@ -28,6 +29,8 @@ struct OdczytZestawienia {
 // that cannot be the record's (a float that is no finite number, a number out
 // of its field's range) read as 0. Changes nothing.
 OdczytZestawienia odczytajZestawienie(const std::string& sciezka);
+// The same over the file's bytes.
+OdczytZestawienia zdekodujZestawienie(std::string_view bajty);
 
 // The number ranges a record read from a file is held to.
 void sprawdzWartosci(RozliczenieNauczyciela& r);

@@ -113,14 +113,22 @@ class Refresh {
   virtual void now() = 0;
 };
 
-// The server of the object containers: opens a container's document in the
-// desktop's program (false when it cannot) and from then on reports through
-// the container's raiseUpdated what became of it: Changed at the opening and
-// at each change it learns of, Saved, Closed, Renamed.
+// The server of the object containers. The program writes a container's
+// document itself, as a file, when the user opens the object:
+// - open: the user's opening of the object; raises the container's Updated
+//   with ole::Changed at once (its handler writes the file and shows it).
+//   False when the object cannot be opened.
+// - show: opens the written file (the file system's own bytes) in the
+//   desktop's spreadsheet program and from then on reports through the
+//   container's raiseUpdated what became of it: ole::Saved when the file is
+//   saved or replaced, ole::Closed when the spreadsheet program lets it go
+//   (its lock file beside the file disappears). A later show of the same
+//   container watches the new file instead. False when it cannot be opened.
 class Workbook {
  public:
   virtual ~Workbook() = default;
   virtual bool open(OleObject& container) = 0;
+  virtual bool show(OleObject& container, const std::string& path) = 0;
 };
 
 // A rectangle of the desktop, in twips.

@@ -812,6 +812,12 @@ OknoFormy& Interfejs::okno(platform::Form& f, bool modalne, platform::Form* wlas
   if (wlasciciel)
     if (OknoFormy* w = znajdz(*wlasciciel)) rodzic = w->okno();
   okna_.push_back(std::make_unique<OknoFormy>(*this, f, modalne, rodzic));
+  OknoFormy& o = *okna_.back();
+  auto w = std::make_unique<Wiazanie>(*this, f, o.powierzchnia());
+  w->powierzchnia = true;
+  dodaj(std::move(w));
+  zbudujDzieci(*this, f, o.powierzchnia());
+  o.sledzRozmiar();
   odswiez();
   return *okna_.back();
 }

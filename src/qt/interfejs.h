@@ -12,6 +12,7 @@
 
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "qt/okna.h"
 
 class QMenu;
 class QAction;
@@ -48,14 +49,7 @@ class Wiazanie : public QObject {
   Interfejs& ui;
 };
 
-// Menu items of a form's menu bar.
-struct Menu {
-  platform::MenuItem* model;
-  QAction* akcja;
-  uint64_t wersja = 0;
-};
-
-class Interfejs {
+class Interfejs : public GospodarzOkien {
  public:
   // koniecProgramu leaves the program's message loop once the program has
   // ended (main passes the application's quit; tests keep theirs running).
@@ -66,7 +60,7 @@ class Interfejs {
 
   // Runs one model event: the program's end is caught here, then the
   // widgets are refreshed.
-  void zdarzenie(const std::function<void()>& f);
+  void zdarzenie(const std::function<void()>& f) override;
   void odswiez();
   // The window of a form, built at the first call. A modal window is a
   // dialog over the owner's window.
@@ -75,9 +69,9 @@ class Interfejs {
   // Shows the form modally; returns when the form has hidden itself.
   void pokazModalnie(platform::Form& f, platform::Form* wlasciciel);
   // Ends the program: every window and message loop closes.
-  void zakoncz();
-  bool zakonczony() const { return zakonczony_; }
-  bool odswiezanie() const { return odswiezanie_ > 0; }
+  void zakoncz() override;
+  bool zakonczony() const override { return zakonczony_; }
+  bool odswiezanie() const override { return odswiezanie_ > 0; }
   // The widget bound to a control model (tests and services).
   QWidget* widget(const platform::Control& c) const;
   QAction* akcja(const platform::MenuItem& m) const;
@@ -88,7 +82,7 @@ class Interfejs {
   void ustawUslugi(platform::Services s) { uslugi_ = s; }
 
   void dodaj(std::unique_ptr<Wiazanie> w);
-  void dodajMenu(Menu m) { menu_.push_back(m); }
+  void dodajMenu(Menu m) override { menu_.push_back(m); }
 
  private:
   std::vector<std::unique_ptr<Wiazanie>> wiazania_;

@@ -5,7 +5,8 @@
 #include "qt/okna.h"
 #include "qt/uslugi.h"
 #include "app/aplikacja.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
+#include "overtime/okno_nadgodzin.h"
 
 int main(int argc, char** argv) {
   // Placing and dragging the window need X11; under Wayland take XWayland.
@@ -24,5 +25,10 @@ int main(int argc, char** argv) {
   ui.zdarzenie([&] { app::Main(a); });
   if (ui.zakonczony()) return 0;
   ui.okno(a.okno, false);
+  // Leaving the program for another one (the spreadsheet program) refreshes
+  // the overtime statements on the clipboard while their window is open.
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&](Qt::ApplicationState s) {
+    if (s != Qt::ApplicationActive) ui.zdarzenie([&] { overtime::programNieaktywny(a); });
+  });
   return app.exec();
 }

@@ -136,6 +136,15 @@ QPixmap twarz(const std::string& nazwa) {
     g.drawRect(QRectF(-7, -3, 8, 6));
     g.setBrush(QColor(90, 120, 220));
     g.drawRect(QRectF(1, -3, 6, 6));
+  } else if (nazwa == "strzalka_lewo" || nazwa == "strzalka_prawo") {
+    // The overtime window's previous and next teacher.
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(QColor(0, 0, 128));
+    g.setPen(Qt::NoPen);
+    const bool lewo = nazwa == "strzalka_lewo";
+    const QPointF grot[] = {{lewo ? 2.0 : 15.0, 8.5}, {lewo ? 9.0 : 8.0, 2.0}, {lewo ? 9.0 : 8.0, 15.0}};
+    g.drawPolygon(grot, 3);
+    g.drawRect(QRectF(lewo ? 8.0 : 3.0, 6.0, 6.0, 5.0));
   } else {
     return QPixmap();
   }

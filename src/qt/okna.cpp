@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "qt/interfejs.h"
 #include "qt/konwersja.h"
 
 namespace qtfront {
@@ -49,7 +48,7 @@ class StrazRozmiaru : public QObject {
 
 }  // namespace
 
-OknoFormy::OknoFormy(Interfejs& ui, platform::Form& f, bool m, QWidget* wlasciciel)
+OknoFormy::OknoFormy(GospodarzOkien& ui, platform::Form& f, bool m, QWidget* wlasciciel)
     : forma(f), modalne(m), ui_(ui) {
   powierzchnia_ = new QWidget;
   if (modalne) {
@@ -79,12 +78,9 @@ OknoFormy::OknoFormy(Interfejs& ui, platform::Form& f, bool m, QWidget* wlascici
     okno_ = g;
   }
   okno_->setAttribute(Qt::WA_DeleteOnClose, false);
-  auto w = std::make_unique<Wiazanie>(ui, f, powierzchnia_);
-  w->powierzchnia = true;
-  ui.dodaj(std::move(w));
-  zbudujDzieci(ui, f, powierzchnia_);
-  powierzchnia_->installEventFilter(new StrazRozmiaru(*this, powierzchnia_));
 }
+
+void OknoFormy::sledzRozmiar() { powierzchnia_->installEventFilter(new StrazRozmiaru(*this, powierzchnia_)); }
 
 OknoFormy::~OknoFormy() { delete okno_; }
 

@@ -4,15 +4,39 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 #include "platform/controls.h"
 
 namespace qtfront {
 
-class Interfejs;
 class OknoFormy;
+
+// Menu items of a form's menu bar.
+struct Menu {
+  platform::MenuItem* model;
+  QAction* akcja;
+  uint64_t wersja = 0;
+};
+
+// What a form's window asks of the front-end that holds it: running a model
+// event, whether the widgets are being brought up to date, the program's end
+// and the menu items it built.
+class GospodarzOkien {
+ public:
+  virtual void zdarzenie(const std::function<void()>& f) = 0;
+  virtual bool odswiezanie() const = 0;
+  virtual bool zakonczony() const = 0;
+  virtual void zakoncz() = 0;
+  virtual void dodajMenu(Menu m) = 0;
+
+ protected:
+  ~GospodarzOkien() = default;
+};
 
 class GlowneOkno : public QMainWindow {
  public:
@@ -42,7 +66,9 @@ class OknoModalne : public QDialog {
 
 class OknoFormy {
  public:
-  OknoFormy(Interfejs& ui, platform::Form& f, bool modalne, QWidget* wlasciciel);
+  // The window and its empty surface; the front-end then binds the form's
+  // controls into the surface and calls sledzRozmiar.
+  OknoFormy(GospodarzOkien& ui, platform::Form& f, bool modalne, QWidget* wlasciciel);
   ~OknoFormy();
   platform::Form& forma;
   const bool modalne;
@@ -52,6 +78,8 @@ class OknoFormy {
   void odswiez();
   // Modal showing; returns when the model has hidden the form.
   void wykonaj();
+  // The surface's resizes reach the model from now on.
+  void sledzRozmiar();
   // From Qt to the model.
   void przesunieto();
   void zmienionoRozmiar();
@@ -60,7 +88,7 @@ class OknoFormy {
  private:
   void zbudujMenu(QMenuBar* pasek);
   void zbudujMenu(QMenu* menu, platform::MenuItem& m);
-  Interfejs& ui_;
+  GospodarzOkien& ui_;
   QPointer<QWidget> okno_;  // a dialog goes with its owner's window
   QWidget* powierzchnia_ = nullptr;
   QSize klient_;

@@ -31,6 +31,7 @@
 #include "platform/errors.h"
 #include "qt/interfejs.h"
 #include "qt/konwersja.h"
+#include "qt/skoroszyt_qt.h"
 
 namespace qtfront {
 
@@ -309,47 +310,10 @@ class Odswiezanie : public platform::Refresh {
   Interfejs& ui_;
 };
 
-// The container's document is a file beside the program. Each opening works
-// on a copy in a folder of this run, so the stored document stays as it is;
-// every save of the copy is the container's Saved.
-class Skoroszyt : public platform::Workbook {
- public:
-  explicit Skoroszyt(Interfejs& ui) : ui_(ui) {
-    QObject::connect(&straz_, &QFileSystemWatcher::fileChanged, [this](const QString& plik) {
-      auto it = kontenery_.find(plik);
-      if (it == kontenery_.end()) return;
-      platform::OleObject* c = it->second;
-      // A program that saves by renaming a new file into place ends the watch.
-      if (QFileInfo::exists(plik) && !straz_.files().contains(plik)) straz_.addPath(plik);
-      ui_.zdarzenie([c] { c->raiseUpdated(platform::ole::Saved); });
-    });
-  }
-  bool open(platform::OleObject& c) override {
-    const QString zrodlo = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(c.document()));
-    if (c.document().empty() || !QFileInfo(zrodlo).isFile() || !folder_.isValid()) return false;
-    const QString kopia = folder_.filePath(QString::number(++numer_) + "-" + QFileInfo(zrodlo).fileName());
-    if (!QFile::copy(zrodlo, kopia)) return false;
-    QFile::setPermissions(kopia, QFile::permissions(kopia) | QFileDevice::WriteOwner);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(kopia))) return false;
-    kontenery_[kopia] = &c;
-    straz_.addPath(kopia);
-    c.raiseUpdated(platform::ole::Changed);
-    return true;
-  }
-
- private:
-  Interfejs& ui_;
-  QTemporaryDir folder_;
-  QFileSystemWatcher straz_;
-  std::map<QString, platform::OleObject*> kontenery_;
-  int numer_ = 0;
-};
-
-
 }  // namespace
 
 struct Uslugi::Wnetrze {
-  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna), odswiezanie(ui), skoroszyt(ui) {}
+  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna), odswiezanie(ui), skoroszyt([&ui](const std::function<void()>& f) { ui.zdarzenie(f); }) {}
   Modalne modalne;
   Komunikaty komunikaty;
   Pliki pliki;
@@ -362,7 +326,7 @@ struct Uslugi::Wnetrze {
   Zegar zegar;
   Ekran ekran;
   Odswiezanie odswiezanie;
-  Skoroszyt skoroszyt;
+  SerwerSkoroszytu skoroszyt;
 };
 
 Uslugi::Uslugi(Interfejs& ui) : w_(std::make_unique<Wnetrze>(ui, glowna_)) { ui.ustawUslugi(uslugi()); }

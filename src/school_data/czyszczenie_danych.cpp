@@ -3,8 +3,9 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "app/aplikacja.h"
+#include "shell/sloty.h"
 #include "timetable/edycja_klas.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace school_data {
 
@@ -19,7 +20,7 @@ void wskaznik(app::Aplikacja& a, int ksztalt) {
 // The day shown loses every lesson that is not locked.
 void wyczyscDzien(app::Aplikacja& a) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const std::string pytanie = platform::cp1250(" Czy napewno chcesz usunąć wprowadzone dane ? ") + "\r\n" +
                               platform::cp1250("Wszystkie zmiany będą utracone.");
   if (a.zapytaj(pytanie, -1) != -1) return;
@@ -46,7 +47,7 @@ void wyczyscDzien(app::Aplikacja& a) {
     o.Text3.setVisible(true);
     o.text3_bis.setVisible(false);
     o.klasa(d).setFocus();
-    o.text_sale.setCaption("wolnych sal :" + timetable::liczba(a.szk.liczbaSal));
+    o.text_sale.setCaption("wolnych sal :" + shell::liczba(a.szk.liczbaSal));
   });
   w.usuwanieSeryjne = 0;
   o.Panel3D5text.setCaption("");

@@ -2,10 +2,11 @@
 // school days and lesson rows. Every string is code page 1250 text made of
 // fixed-width entries.
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "platform/cp1250.h"
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 
 namespace school_data {
 
@@ -33,10 +34,10 @@ struct DaneSzkoly {
   std::string saleKlas;             // 6 a reservation
 
   // Day names: weekday digit, name and "*" each (code page 1250).
-  std::string dniTygodnia = platform::cp1250(kDniTygodnia);
-  std::string dniTygodniaAscii = kDniTygodniaAscii;
-  std::string dniNauki = platform::cp1250(kDniNauki);
-  std::string dniNaukiAscii = kDniNaukiAscii;
+  std::string dniTygodnia = platform::cp1250(shell::kDniTygodnia);
+  std::string dniTygodniaAscii = shell::kDniTygodniaAscii;
+  std::string dniNauki = platform::cp1250(shell::kDniNauki);
+  std::string dniNaukiAscii = shell::kDniNaukiAscii;
 
   // Length of pulaKlas while no lesson is placed.
   long pelnaDlugoscPuli = 0;
@@ -62,6 +63,12 @@ struct DaneSzkoly {
   int liczbaKolumnKlas() const { return static_cast<int>(kodyKlas.size()) / 2; }
   int liczbaWierszy() const { return static_cast<int>(wierszeGodzin.size()) / 3; }
   int liczbaNauczycieliT() const { return static_cast<int>(kodyNauczycieli.size()) / 4; }
+
+  // School days that have day plans (the day arrays hold days 1 to 6).
+  int dniPlanow() const { return std::clamp(liczbaDni, 0, 6); }
+  // The lesson data (hours matrix and pools) exist once the lesson-hours
+  // screen has been opened; the matrix is never emptied after that.
+  bool daneLekcyjne() const { return !macierzGodzin.empty(); }
 };
 
 }  // namespace school_data

@@ -2,13 +2,14 @@
 
 #include "platform/cp1250.h"
 #include "school_data/nauczyciele.h"
-#include "school_data/wspolne.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
+#include "timetable/pule.h"
 
 namespace school_data {
 
-using namespace detail;
+using shell::sameZera;
+using shell::zera;
 using shell::srodek;
 using shell::szukaj;
 using shell::wstaw;
@@ -73,7 +74,7 @@ void dodajKlase(app::Aplikacja& a, const std::string& nazwa, int indeks, int pod
   const long m = (punktWierszy - 1) / 3 + 1;
   wstaw(s.kodyKlas, kolumny, punktKolumn);
 
-  if (!daneLekcyjne(a)) return;
+  if (!a.szk.daneLekcyjne()) return;
   // The class pool follows the class columns; an empty pool with classes
   // registered is built anew when the lesson-hours screen opens.
   if (!p.pulaKlas.empty() || bezKolumn) {
@@ -108,7 +109,7 @@ void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzia
   const long m = (q - 1) / 3 + 1;
   const long T = s.liczbaNauczycieliT();
 
-  if (daneLekcyjne(a)) {
+  if (a.szk.daneLekcyjne()) {
     bool maLekcje = false;
     if (!p.pulaKlas.empty()) {
       maLekcje = szukaj(p.pulaKlas, nazwa + " *") == 0 ||
@@ -145,7 +146,7 @@ void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, in
   // Only a registered class that is not yet in the asked state changes.
   const bool zmiana = q > 0 && pk > 0 && (v == 1) != dzielona;
   if (zmiana && v == 1) {
-    if (daneLekcyjne(a)) {
+    if (a.szk.daneLekcyjne()) {
       if (!p.pulaKlas.empty()) {
         const long od = szukaj(p.pulaKlas, nazwa);
         const long gwiazdka = od > 0 ? szukaj(p.pulaKlas, "*", od) : 0;
@@ -156,7 +157,7 @@ void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, in
     wstaw(s.wierszeGodzin, n + "1" + n + "2", q + 3);
     wstaw(s.kodyKlas, n, pk + 2);
   } else if (zmiana) {
-    if (daneLekcyjne(a)) {
+    if (a.szk.daneLekcyjne()) {
       const bool wUzyciu = (!p.pulaKlas.empty() && szukaj(p.pulaKlas, n + " *") == 0) ||
                            (T > 0 && !sameZera(srodek(s.macierzGodzin, start, dlugoscGrup)));
       if (wUzyciu) {
@@ -179,8 +180,11 @@ void budujPlanKlas(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   const int L = s.liczbaLekcji;
-  const int D = dni(a);
-  zerujLicznikiSal(a);
+  const int D = a.szk.dniPlanow();
+  timetable::zerujLicznikiSal(a.szk, a.plan);
+  // New class plans: nothing of the automatic placement's lasting state
+  // belongs to them.
+  a.ukladanie = {};
 
   // One entry per class column: its code and its shift and day flag of
   // every day.
@@ -220,7 +224,7 @@ void budujPlanKlas(app::Aplikacja& a) {
     p.planKlasPrzedmiotow[static_cast<size_t>(d)] = planP;
   }
 
-  wyczyscSiatki(a);
+  a.siatki.wyczysc();
   s.klasyZmienione = false;
   s.planKlasPrzebudowany = true;
 }
@@ -235,7 +239,7 @@ void zmienLiczbeLekcji(app::Aplikacja& a) {
   // Teacher t's block starts at (t - 1) x (rows + 1) x 5 + 1; the blocks in
   // front of it already have L rows, his own still has L0.
   const long T = s.liczbaNauczycieliT();
-  for (int d = 1; d <= dni(a); ++d) {
+  for (int d = 1; d <= a.szk.dniPlanow(); ++d) {
     std::string& plan = p.planNauczycieli[static_cast<size_t>(d)];
     for (long t = 1; t <= T; ++t) {
       const long h = (t - 1) * (L + 1) * 5 + 1;
@@ -251,7 +255,7 @@ void zmienLiczbeLekcji(app::Aplikacja& a) {
     }
   }
 
-  zerujLicznikiSal(a);
+  timetable::zerujLicznikiSal(a.szk, a.plan);
   przeliczNauczycieli(a);
   s.poprzedniaLiczbaLekcji = static_cast<int>(L);
 }

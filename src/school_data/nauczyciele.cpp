@@ -1,14 +1,14 @@
 #include "school_data/nauczyciele.h"
 
 #include "platform/cp1250.h"
-#include "school_data/wspolne.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace school_data {
 
-using namespace detail;
+using shell::sameZera;
+using shell::zera;
 using platform::kod48;
 using platform::znak48;
 using shell::srodek;
@@ -58,10 +58,10 @@ void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po) {
   const std::string kod = srodek(wpis, 1, 2);
 
   const std::string blok = kod + "   " + std::string(static_cast<size_t>(5 * L), ' ');
-  for (int d = 1; d <= dni(a); ++d) wstaw(p.planNauczycieli[static_cast<size_t>(d)], blok, (t - 1) * (L + 1) * 5 + 1);
+  for (int d = 1; d <= a.szk.dniPlanow(); ++d) wstaw(p.planNauczycieli[static_cast<size_t>(d)], blok, (t - 1) * (L + 1) * 5 + 1);
   a.ndg.nauczycielDodany(static_cast<int>(t));
 
-  if (daneLekcyjne(a)) {
+  if (a.szk.daneLekcyjne()) {
     for (long i = 1; i <= R + 1; ++i) wstaw(s.macierzGodzin, "0", (i - 1) * (T + 1) + t + (i - 1));
     p.pulaNauczycieli += kod + " *" + platform::lower(kod) + " *";
   }
@@ -82,11 +82,11 @@ void usunNauczyciela(app::Aplikacja& a, const std::string& kod) {
   wytnij(s.kodyNauczycieli, 4, pozycja);
   // His block stands at his number; a search for the code could hit a room
   // typed into another teacher's cell.
-  for (int d = 1; d <= dni(a); ++d)
+  for (int d = 1; d <= a.szk.dniPlanow(); ++d)
     wytnij(p.planNauczycieli[static_cast<size_t>(d)], (L + 1) * 5, (t - 1) * (L + 1) * 5 + 1);
   a.ndg.nauczycielUsuniety(static_cast<int>(t));
 
-  if (daneLekcyjne(a)) {
+  if (a.szk.daneLekcyjne()) {
     const std::string mala = platform::lower(kod);
     for (;;) {
       long od = szukaj(p.pulaKlas, kod);
@@ -127,7 +127,7 @@ void przeliczNauczycieli(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   s.pelnaDlugoscPuli = pelnaDlugoscPuli(a);
-  wyczyscSiatki(a);
+  a.siatki.wyczysc();
 
   std::string rekordy, nazwiska;
   for (const std::string& rekord : a.okno.nau.items()) {
@@ -177,7 +177,7 @@ void uporzadkujNauczycieli(app::Aplikacja& a) {
 bool nauczycielMaLekcje(const app::Aplikacja& a, const std::string& kod) {
   if (kod == "  ") return false;
   const std::string duza = platform::upper(kod), mala = platform::lower(kod);
-  for (int d = 1; d <= dni(a); ++d) {
+  for (int d = 1; d <= a.szk.dniPlanow(); ++d) {
     const std::string& plan = a.plan.planKlas[static_cast<size_t>(d)];
     if (szukaj(plan, duza) > 0 || szukaj(plan, mala) > 0) return true;
   }

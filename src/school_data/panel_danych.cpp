@@ -3,12 +3,12 @@
 #include "files_output/komendy_plikow.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 #include "school_data/klasy.h"
 #include "school_data/nauczyciele.h"
 #include "school_data/panel_danych_wewn.h"
 #include "shell/sloty.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace school_data {
 
@@ -92,11 +92,11 @@ PanelDanych::PanelDanych() {
   wpisz(Label4, "zmiana", 1100, 150, 590, 255);
   Panel3D3.add(Label1);
   Panel3D3.add(Label4);
-  const std::string nazwy = cp1250(kDniTygodnia);
+  const std::string nazwy = cp1250(shell::kDniTygodnia);
   for (int d = 1; d <= 6; ++d) {
     platform::CheckBox& c = dni(d);
     c.move(105, 450 + 300 * (d - 1), 1100, 255);
-    c.setCaption(nazwaDnia(nazwy, d));
+    c.setCaption(shell::nazwaDnia(nazwy, d));
     c.setBackColor(shell::kolor::Bladozolty);
     c.setForeColor(shell::kolor::Granat);
     c.setVisible(d <= 5);

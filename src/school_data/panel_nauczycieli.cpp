@@ -7,7 +7,7 @@
 #include "school_data/nauczyciele.h"
 #include "school_data/panel_danych_wewn.h"
 #include "shell/sloty.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 namespace school_data {

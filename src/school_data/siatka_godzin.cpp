@@ -6,8 +6,8 @@
 #include "school_data/nauczyciele.h"
 #include "school_data/panel_danych.h"
 #include "shell/sloty.h"
-#include "shell/wyjscie.h"
-#include "timetable/model.h"
+#include "app/wyjscie.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 namespace school_data {
@@ -46,15 +46,15 @@ void pokazNauczyciela(app::Aplikacja& a, int c) {
 bool edycjaTrwa(const app::Aplikacja& a) { return a.szk.staraLiczba != kBrakEdycji; }
 
 void zakonczEdycje(app::Aplikacja& a) {
-  a.wybor.wpis.clear();
+  a.zaznaczenie.wpis.clear();
   a.szk.staraLiczba = kBrakEdycji;
 }
 
 // Commits the pending edit of the edit cell.
 void zatwierdzEdycje(app::Aplikacja& a) {
   auto& g = a.okno;
-  if (!edycjaTrwa(a) || a.wybor.wpis.empty() || g.wierszEdycji == 0 || g.kolumnaEdycji == 0) return;
-  std::string wpisany = a.wybor.wpis;
+  if (!edycjaTrwa(a) || a.zaznaczenie.wpis.empty() || g.wierszEdycji == 0 || g.kolumnaEdycji == 0) return;
+  std::string wpisany = a.zaznaczenie.wpis;
   const std::string stary = a.szk.staraLiczba;
   zapiszGodzinyLekcji(a, g.wierszEdycji, g.kolumnaEdycji, wpisany, stary);
 }
@@ -75,7 +75,7 @@ void klawisz(app::Aplikacja& a, int k) {
       o.wierszEdycji = g.row();
       o.kolumnaEdycji = g.col();
     }
-    std::string& w = a.wybor.wpis;
+    std::string& w = a.zaznaczenie.wpis;
     w += k == platform::vk::Space ? ' ' : static_cast<char>(k);
     if (w == " ") w = "0";
     if (w.size() > 2) w.resize(2);
@@ -83,9 +83,9 @@ void klawisz(app::Aplikacja& a, int k) {
     return;
   }
   const bool strzalka = k >= platform::vk::Left && k <= platform::vk::Down;
-  if ((strzalka || k == platform::vk::Return) && !a.wybor.wpis.empty()) {
+  if ((strzalka || k == platform::vk::Return) && !a.zaznaczenie.wpis.empty()) {
     zatwierdzEdycje(a);
-    a.wybor.wpis.clear();
+    a.zaznaczenie.wpis.clear();
   }
 }
 
@@ -103,7 +103,7 @@ void wyzeruj(app::Aplikacja& a, bool dwuklik) {
     o.wierszEdycji = g.row();
     o.kolumnaEdycji = g.col();
   }
-  a.wybor.wpis = "0";
+  a.zaznaczenie.wpis = "0";
   g.setTextMatrix(o.wierszEdycji, o.kolumnaEdycji, "0");
   zatwierdzEdycje(a);
 }
@@ -190,7 +190,7 @@ void zapiszGodzinyLekcji(app::Aplikacja& a, int r, int c, std::string& wpisany, 
     wpisany.clear();
     zakonczEdycje(a);
     a.zapytaj(cp1250("To lekka przesada.Żegnam."), 0);
-    shell::wyjscie(a);
+    app::wyjscie(a);
     return;
   }
   komorkaMacierzy(a, r, c) = znak48(n);
@@ -324,7 +324,7 @@ void polacz(SiatkaGodzin& s, app::Aplikacja& a) {
   });
   podlacz(g.GotFocus, [&a] {
     a.okno.Panel3d5.setVisible(true);
-    a.wybor.wpis.clear();
+    a.zaznaczenie.wpis.clear();
   });
   podlacz(g.RowColChange, [&a, &g] { pokazNauczyciela(a, g.col()); });
 }

@@ -1,11 +1,9 @@
 #include "shell/pasek_narzedzi.h"
 
-#include "files_output/komendy_plikow.h"
 #include "platform/cp1250.h"
-#include "school_data/dni_tygodnia.h"
+#include "shell/dni_tygodnia.h"
 #include "shell/kolory.h"
 #include "shell/powloka.h"
-#include "timetable/model.h"
 
 namespace shell {
 
@@ -43,13 +41,13 @@ PasekNarzedzi::PasekNarzedzi() {
   frame3d1.setEnabled(false);
   Panel3D6.add(frame3d1);
   // Each option shows the first two letters of its day's name.
-  const std::string dni = platform::cp1250(school_data::kDniTygodnia);
+  const std::string dni = platform::cp1250(kDniTygodnia);
   double lewo = 0;
   for (int d = 1; d <= 6; ++d) {
     platform::OptionButton& o = Option3d(d);
     o.move(lewo, 0, d == 2 ? 510 : 500, 240);
     lewo = o.right();
-    o.setCaption(school_data::nazwaDnia(dni, d).substr(0, 2));
+    o.setCaption(nazwaDnia(dni, d).substr(0, 2));
     o.setBackColor(kolor::Pomaranczowy);
     o.setForeColor(kolor::Granat);
     o.setVisible(d <= 5);
@@ -77,33 +75,11 @@ PasekNarzedzi::PasekNarzedzi() {
   frame3d1.add(export_exel);
 }
 
-void ukryjPaneleNarzedzi(Powloka& s) { ukryj(s.okno.paneleNarzedzi()); }
-
-void pic2(Powloka& s) {
-  auto& o = s.okno;
-  ukryjPaneleNarzedzi(s);
-  ukryj(o.wyjsciaWydruku());
-  files_output::odklas(s.calosc);
-  ukryj(o.polaInformacji());
-  s.widok.trybWidoku = 2;
-}
-
-void pic3(Powloka& s) {
-  ukryjPaneleNarzedzi(s);
-  if (timetable::lekcjaUlozona(s.calosc)) s.okno.pic(4).setEnabled(false);
-  files_output::zapklas(s.calosc);
-}
-
 void teksty(Powloka& s) {
   const bool polski = s.ust.jezyk == 1;
   for (int i = 2; i <= 8; ++i) s.okno.pic(i).setToolTip("");
   s.okno.pic(7).setToolTip(polski ? platform::cp1250("Układanie planu.") : "Laying plan.");
   s.okno.pic(8).setToolTip(polski ? platform::cp1250("Wpisywanie nazw przedmiotów.") : "Entering names lesson.");
-}
-
-void polacz(PasekNarzedzi& p, Powloka& s) {
-  platform::podlacz(p.pic(2).Click, [&s] { pic2(s); });
-  platform::podlacz(p.pic(3).Click, [&s] { pic3(s); });
 }
 
 }  // namespace shell

@@ -22,14 +22,7 @@ struct PasekNarzedzi {
   platform::CheckBox export_exel{"export_exel"};
 };
 
-// pic(2): loads a plan; pic(3): saves it.
-void pic2(Powloka& s);
-void pic3(Powloka& s);
-// What every toolbar press does first: hides the pop-up panels.
-void ukryjPaneleNarzedzi(Powloka& s);
 // The buttons' tool-tips in the chosen language.
 void teksty(Powloka& s);
-
-void polacz(PasekNarzedzi& p, Powloka& s);
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-Powloka::Powloka(platform::Services s, app::Aplikacja& c) : calosc(c), sv(s) {}
+Powloka::Powloka(platform::Services s, RamaOkna& o) : sv(s), okno(o) {}
 
 void Powloka::pytanie() {
   const int zapamietany = widok.trybWidoku;

@@ -1,6 +1,7 @@
 // Text-slot helpers: school and plan data are long texts of fixed-width
 // entries, addressed by 1-based positions.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,14 @@ std::string wPrawo(std::string_view s, int width);
 std::string wLewo(std::string_view s, int width);
 // s without leading and trailing blanks.
 std::string przytnij(std::string_view s);
+
+// n characters "0" (none for n <= 0), and whether a text holds only "0".
+inline std::string zera(long n) { return std::string(static_cast<size_t>(std::max(0L, n)), '0'); }
+inline bool sameZera(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == '0'; });
+}
+
+// A number in a message: its decimal text with one leading blank.
+inline std::string liczba(long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 }  // namespace shell

@@ -41,7 +41,7 @@ struct Komunikat {
 };
 
 // Shared values of the main window.
-struct Widok {
+struct StanOkna {
   int trybWidoku = 0;           // 0 codes view, 1 subjects view, 2 busy / no plan
   double skalaX = 1, skalaY = 1;
   double czcionkaMala = 8.25, czcionkaDuza = 12;
@@ -52,8 +52,6 @@ struct Widok {
   double chwytX = 0, chwytY = 0, przesuniecieX = 0, przesuniecieY = 0;
   std::string folderProgramu;   // the executable's folder, as the front-end finds it
   std::string sciezka;          // the program's folder, no trailing separator
-  int excelOtwarty = 0;
-  std::string tekstWydruku;
   int liczbaNauczycieli = 0;
   int przedmiotyZmienione = 0;
   int wyjsciePoZapisie = 0;     // -1 once the exit question was answered Tak

@@ -1,6 +1,6 @@
 #include "shell/tytul.h"
 
-#include "shell/okno_glowne.h"
+#include "shell/przeciaganie.h"
 #include "shell/powloka.h"
 
 namespace shell {

@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bajty = std::string;
+using platform::Grid;
 
 struct Przedmiot {
   const char* nazwa;
@@ -89,7 +90,7 @@ param::KoloryIKolumny koloryIKolumny(const Ustawienia& u) {
   return {u.kolorTla, u.kolorLiter, u.kolumnyWydruku, u.kolumnyWydrukuKlas, u.kolumnyWydrukuNauczycieli};
 }
 
-param::Geometria geometriaOkna(const PLANY& okno) {
+param::Geometria geometriaOkna(const RamaOkna& okno) {
   return {zaokraglij(okno.left()), zaokraglij(okno.top()), zaokraglij(okno.width()), zaokraglij(okno.height())};
 }
 
@@ -103,7 +104,7 @@ void ksztaltTabeli(Grid& t) {
 // gaps, their texts without outer blanks. Every non-empty text also becomes
 // the entry of its row in nazwyPrzedmiotow.
 param::Przedmioty wierszePrzedmiotow(Powloka& a) {
-  Grid& t = a.okno.tabelaprzed;
+  Grid& t = a.okno.tabelaPrzedmiotow();
   ksztaltTabeli(t);
   auto& tabela = a.ust.nazwyPrzedmiotow;
   if (tabela.size() < param::kWierszePrzedmiotow + 1) tabela.resize(param::kWierszePrzedmiotow + 1);
@@ -134,7 +135,7 @@ void przejmijUstawienia(Powloka& a, param::Zawartosc&& z) {
   u.jezyk = 1;
 
   platform::step([&] {
-    Grid& t = a.okno.tabelaprzed;
+    Grid& t = a.okno.tabelaPrzedmiotow();
     ksztaltTabeli(t);
     if (u.nazwyPrzedmiotow.size() < param::kWierszePrzedmiotow + 1)
       u.nazwyPrzedmiotow.resize(param::kWierszePrzedmiotow + 1);
@@ -149,10 +150,10 @@ void przejmijUstawienia(Powloka& a, param::Zawartosc&& z) {
 
   for (int d = 1; d <= 6; ++d) {
     platform::step([&] {
-      a.okno.klasa(d).setBackColor(u.kolorTla);
-      a.okno.klasa(d).setForeColor(u.kolorLiter);
-      a.okno.naucz(d).setBackColor(u.kolorTla);
-      a.okno.naucz(d).setForeColor(u.kolorLiter);
+      for (Grid* g : a.okno.siatkiDnia(d)) {
+        g->setBackColor(u.kolorTla);
+        g->setForeColor(u.kolorLiter);
+      }
     });
   }
 }
@@ -192,7 +193,7 @@ void wczytajUstawienia(Powloka& a) {
 
 void utworzUstawienia(Powloka& a) {
   platform::step([&] {
-    Grid& t = a.okno.tabelaprzed;
+    Grid& t = a.okno.tabelaPrzedmiotow();
     ksztaltTabeli(t);
     int r = 1;
     for (const Przedmiot& p : kDomyslnePrzedmioty) {

@@ -7,7 +7,7 @@
 #include "timetable/edycja_klas.h"
 #include "timetable/kolory.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 
@@ -94,7 +94,7 @@ void klikKlasy(app::Aplikacja& a, int d) {
 void zablokujDzien(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& p = a.plan;
-  const int d = a.wybor.biezacyDzien;
+  const int d = a.zaznaczenie.biezacyDzien;
   if (d < 1 || d > 6) return;
   platform::Grid& g = o.klasa(d);
   if (!g.visible()) return;
@@ -129,7 +129,7 @@ void zablokujDzien(app::Aplikacja& a) {
 void odblokujDzien(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& p = a.plan;
-  const int d = a.wybor.biezacyDzien;
+  const int d = a.zaznaczenie.biezacyDzien;
   if (d < 1 || d > 6) return;
   platform::Grid& g = o.klasa(d);
   if (!g.visible()) return;

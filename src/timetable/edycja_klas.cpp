@@ -5,15 +5,16 @@
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/kolory.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 #include "timetable/wpis_lekcji.h"
 
 namespace timetable {
 
 using platform::step;
+using shell::liczba;
 using shell::szukaj;
 
 void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
@@ -25,7 +26,7 @@ bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
 // The cell turns white and loses its lock.
 void odblokuj(app::Aplikacja& a, platform::Grid& g) {
   g.setCellBackColor(kolor::Bialy);
-  a.plan.blokadyLekcji.set(g.col(), g.row(), a.wybor.biezacyDzien, false);
+  a.plan.blokadyLekcji.set(g.col(), g.row(), a.zaznaczenie.biezacyDzien, false);
 }
 
 // The number of lessons still to place of the teacher whose code (either
@@ -44,7 +45,7 @@ long lekcjeNauczyciela(const app::Aplikacja& a, const std::string& kod) {
 
 void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.klasa(d);
@@ -58,11 +59,11 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
   }
   if (tryb != 0) return;
   step([&] {
-    // 1.
+    // The class and row of the cell.
     w.nrKlasy = p.klasaKolumny.get(g.col(), d);
     w.biezacyWiersz = g.row();
     w.staryKod.clear();
-    // 2. A code left half typed: back to its cell, which gets its text again.
+    // A code left half typed: back to its cell, which gets its text again.
     if (w.wpis.size() == 1) {
       w.wpis.clear();
       if (w.wpisWiersz >= 1 && w.wpisWiersz < g.rows() && w.wpisKolumna >= 1 && w.wpisKolumna < g.cols()) {
@@ -71,7 +72,7 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
         return;
       }
     }
-    // 3. The class's lessons still to place.
+    // The class's lessons still to place.
     if (w.nrKlasy > 0 && (o.klawisz_druk.visible() || o.Command1.visible())) {
       const std::string C = wez(s.kodyKlas, 2L * w.nrKlasy - 1, 2);
       w.pozycjaKlasy = rekordKlasy(p, C);
@@ -81,7 +82,7 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
       if (w.usuwanieSeryjne != -1) o.Text3.setText(w.pulaBiezacejKlasy);
     }
     if (w.usuwanieSeryjne == -1) return;
-    // 4. Free rooms at this slot.
+    // Free rooms at this slot.
     if (o.klawisz_druk.visible()) {
       step([&] {
         const int zajete = platform::kod48(wez(p.zajeteSale, indeksSlotu(s, d, g.row()), 1)[0]);
@@ -89,7 +90,7 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
         o.text_sale.setVisible(true);
       });
     }
-    // 5. The status line: the teacher in the cell and his lessons left.
+    // The status line: the teacher in the cell and his lessons left.
     step([&] {
       const std::string t = g.text();
       const long pos = t.size() == 2 ? szukaj(s.nazwiskaNauczycieli, "_" + platform::upper(t)) : 0;
@@ -108,13 +109,13 @@ namespace {
 
 // Key press in the codes view (B); leaves at the first failure.
 void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = a.okno.klasa(d);
   const int r = g.row(), c = g.col();
   const std::string t = g.text();
-  // 1. "=" opens a closed slot and closes a free one.
+  // "=" opens a closed slot and closes a free one.
   if (klawisz == '=' && wolnaLubZamknieta(t) && r >= 1 && r <= s.liczbaLekcji) {
     const std::string nowy = t == "==" ? "  " : "==";
     const int k = p.klasaKolumny.get(c, d);
@@ -130,7 +131,7 @@ void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
     w.wpis.clear();
     return;
   }
-  // 2. A letter or a blank goes into the code being typed.
+  // A letter or a blank goes into the code being typed.
   if (t == "  ") return;
   if (w.wpis.empty()) {
     w.wpisKolumna = c;
@@ -141,13 +142,13 @@ void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
     w.wpis += static_cast<char>(klawisz);
     g.setText(w.wpis);
   }
-  // 3. A blank first takes the lesson out.
+  // A blank first takes the lesson out.
   if (w.wpis == " ") {
     w.wpis = "==";
     g.setText("==");
     odblokuj(a, g);
   }
-  // 4. Two characters: the entry.
+  // Two characters: the entry.
   if (w.wpis.size() == 2) {
     wpisLekcji(a, d);
     w.wpis.clear();
@@ -157,7 +158,7 @@ void klawiszKodow(app::Aplikacja& a, int d, int& klawisz) {
 
 // Key press in the subjects view (F); failing steps are skipped.
 void klawiszPrzedmiotow(app::Aplikacja& a, int d, int klawisz) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = a.okno.klasa(d);
@@ -203,7 +204,7 @@ void klawiszPrzedmiotow(app::Aplikacja& a, int d, int klawisz) {
 // Double click or Delete in the subjects view (G): the cell's room is cleared.
 void usunSaleKlasy(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.klasa(d);
@@ -254,7 +255,7 @@ void klawiszKlasy(app::Aplikacja& a, int d, int& klawisz) {
   if (tryb != 0 && tryb != 1) return;
   planZmieniony(a);
   if (tryb == 0) {
-    auto& w = a.wybor;
+    auto& w = a.zaznaczenie;
     w.edycjaKomorkiKlasy = -1;
     step([&] { klawiszKodow(a, d, klawisz); });
     w.edycjaKomorkiKlasy = 0;
@@ -268,7 +269,7 @@ void klawiszWDolKlasy(app::Aplikacja& a, int d, int& kod) {
   platform::Grid& g = a.okno.klasa(d);
   if (a.widok.trybWidoku == 0) {
     if (g.text() == "  ") return;
-    auto& w = a.wybor;
+    auto& w = a.zaznaczenie;
     w.wpis = "==";
     g.setText("==");
     odblokuj(a, g);
@@ -290,7 +291,7 @@ void dwuklikKlasy(app::Aplikacja& a, int d) {
     usunSaleKlasy(a, d);
     return;
   }
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::Grid& g = a.okno.klasa(d);
   if (!w.staryKod.empty() && g.text() != "  ") {
     w.wpis = "  ";
@@ -304,7 +305,7 @@ void dwuklikKlasy(app::Aplikacja& a, int d) {
 void myszKlasy(app::Aplikacja& a, int d, int przycisk) {
   if (a.widok.trybWidoku != 0) return;
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   if (o.mousePointer() != platform::pointer::Cross || w.wybranyKod.size() != 2) return;
   o.Text3.setVisible(true);
   o.text3_bis.setVisible(false);
@@ -328,7 +329,7 @@ void myszKlasy(app::Aplikacja& a, int d, int przycisk) {
 void klawiszWGoreKlasy(app::Aplikacja& a, int d, int& kod) {
   if (a.widok.trybWidoku != 1 || kod == platform::vk::Back) return;
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.klasa(d);
@@ -377,7 +378,7 @@ void klawiszWGoreKlasy(app::Aplikacja& a, int d, int& kod) {
 
 void UsuwanieDanych(app::Aplikacja& a) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   const int d = w.biezacyDzien;
@@ -408,7 +409,7 @@ void UsuwanieDanych(app::Aplikacja& a) {
 }
 
 void UsuwanieWpisu(app::Aplikacja& a, int wiersz, int kolumna) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   const int d = w.biezacyDzien;

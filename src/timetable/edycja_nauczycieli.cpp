@@ -7,7 +7,7 @@
 #include "timetable/edycja_klas.h"
 #include "timetable/pule.h"
 #include "timetable/sale_nauczyciela.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 #include "timetable/wpis_lekcji.h"
 
 namespace timetable {
@@ -91,7 +91,7 @@ void kropka(app::Aplikacja& a, int d, int klawisz) {
 // Typing a subject text or a room into a lesson cell of the subjects view.
 void pisanie(app::Aplikacja& a, int d, int klawisz) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.naucz(d);
@@ -101,17 +101,17 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
   // Enter with nothing typed leaves the cell as it shows.
   if (!w.wpis.empty() && (w.pozycjaKlasy != r || w.indeksKolumny != c)) w.wpis.clear();
   if (klawisz == platform::vk::Return && w.wpis.empty()) return;
-  // 1.
+  // A full entry starts anew.
   if (klawisz != platform::vk::Return && w.wpis.size() >= 6) w.wpis.clear();
-  // 2.
+  // The cell being typed in.
   w.pozycjaKlasy = r;
   w.indeksKolumny = c;
-  // 3.
+  // The key, in lower case.
   if (klawisz != platform::vk::Return) w.wpis += static_cast<char>(platform::lower(static_cast<unsigned char>(klawisz)));
   if (w.wpis == " ") w.wpis.clear();
-  // 4.
+  // The typed text in the cell.
   g.setText(w.wpis.substr(0, 6));
-  // 5. From the second character on: a subject text shows in the class cell too.
+  // From the second character on: a subject text shows in the class cell too.
   if (w.wpis.size() < 2) return;
   w.pozycjaNauczyciela = 3L * (c - 1) + 1;
   const std::string kodKlasy = komorkaPlanu(a, d, r, c).substr(0, 2);
@@ -126,7 +126,7 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
 }  // namespace
 
 void zmianaKomorkiNauczyciela(app::Aplikacja& a, int d) {
-  const auto& w = a.wybor;
+  const auto& w = a.zaznaczenie;
   if (a.widok.trybWidoku == 0) {
     if (w.edycjaKomorkiKlasy == -1 || w.usuwanieSeryjne == -1) return;
     step([&] { liniaKodow(a, d); });
@@ -151,14 +151,14 @@ void klawiszWDolNauczyciela(app::Aplikacja& a, int d, int& kod) {
 }
 
 void klawiszWGoreNauczyciela(app::Aplikacja& a, int d, int& kod) {
-  if (a.widok.trybWidoku != 1 || kod != platform::vk::Return || a.wybor.wpis.empty()) return;
+  if (a.widok.trybWidoku != 1 || kod != platform::vk::Return || a.zaznaczenie.wpis.empty()) return;
   zatwierdzWpisNauczyciela(a, d);
 }
 
 void myszNauczyciela(app::Aplikacja& a, int d, int przycisk) {
   if (a.widok.trybWidoku != 0) return;
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::Grid& g = o.naucz(d);
   const bool krzyz = o.mousePointer() == platform::pointer::Cross;
   const bool wybor = (przycisk == platform::mouse::Right && !krzyz && g.col() > 0) ||
@@ -176,7 +176,7 @@ void myszNauczyciela(app::Aplikacja& a, int d, int przycisk) {
 
 void dwuklikNauczyciela(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::Grid& n = o.naucz(d);
   platform::Grid& k = o.klasa(d);
   if (a.widok.trybWidoku == 1) {
@@ -187,13 +187,13 @@ void dwuklikNauczyciela(app::Aplikacja& a, int d) {
   }
   if (a.widok.trybWidoku != 0 || !k.visible()) return;
   step([&] {
-    // 1. The class cell selected in the class grid.
+    // The class cell selected in the class grid.
     if (k.row() < 1 || k.col() < 1 || k.text() == "  ") return;
     w.wpis = platform::lower(n.textMatrix(0, n.col()));
     w.wpisKolumna = k.col();
     w.wpisWiersz = k.row();
     w.wpisTekst = k.text();
-    // 2. The teacher's group lesson, when the class has one left.
+    // The teacher's group lesson, when the class has one left.
     if (w.wpis.size() == 2 && szukaj(o.Text3.text(), w.wpis) > 0) {
       const std::string przed = a.plan.planKlas[static_cast<size_t>(d)];
       k.setText(w.wpis);
@@ -202,7 +202,7 @@ void dwuklikNauczyciela(app::Aplikacja& a, int d) {
       zmianaKomorkiKlasy(a, d);
     }
   });
-  // 3.
+  // Back to the class grid.
   w.wpis.clear();
   k.setFocus();
 }

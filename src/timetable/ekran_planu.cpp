@@ -8,7 +8,7 @@
 #include "school_data/nauczyciele.h"
 #include "shell/sloty.h"
 #include "timetable/kolory.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
 namespace timetable {
@@ -93,12 +93,12 @@ bool nicNieUmieszczono(const app::Aplikacja& a) {
 
 void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
   const long H = school_data::sumaGodzin(a);
   s.pelnaDlugoscPuli = 3 * H + 2 * static_cast<long>(s.kodyKlas.size());
   const long kolumnyDni = static_cast<long>(s.kodyKlas.size()) * s.liczbaDni / 2;
-  w.sredniaLekcji = kolumnyDni > 0 ? zaokraglij(static_cast<double>(H) / kolumnyDni) : 0;
+  a.liczby.sredniaLekcji = kolumnyDni > 0 ? zaokraglij(static_cast<double>(H) / kolumnyDni) : 0;
 
   // Daily targets under each class's whole-class row; the row totals stand
   // at x * (T + 1) of the matrix.
@@ -109,21 +109,21 @@ void policzPlanowanie(app::Aplikacja& a) {
     return platform::kod48(s.macierzGodzin[static_cast<size_t>(pos - 1)]);
   };
   const int R = s.liczbaWierszy();
-  for (int r = 1; r <= R && r < static_cast<int>(w.celDzienny.size()); ++r) {
+  for (int r = 1; r <= R && r < static_cast<int>(a.liczby.celDzienny.size()); ++r) {
     const std::string klucz = s.wierszeGodzin.substr(static_cast<size_t>(3 * (r - 1)), 3);
     if (platform::upper(klucz.substr(0, 2)) != klucz.substr(0, 2)) continue;  // group rows
     int lekcje = suma(r);
     if (r < R && s.wierszeGodzin.substr(static_cast<size_t>(3 * r), 2) == platform::lower(klucz.substr(0, 2)))
       lekcje += suma(r + 1) + suma(r + 2);
-    w.celDzienny[static_cast<size_t>(r)] = s.liczbaDni > 0 ? static_cast<int>(zaokraglij(static_cast<double>(lekcje) / s.liczbaDni)) : 0;
+    a.liczby.celDzienny[static_cast<size_t>(r)] = s.liczbaDni > 0 ? static_cast<int>(zaokraglij(static_cast<double>(lekcje) / s.liczbaDni)) : 0;
   }
 }
 
 void przygotujPlanowanie(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
-  auto& w = a.wybor;
-  // 1. Every other screen's controls go.
+  auto& w = a.zaznaczenie;
+  // Every other screen's controls go.
   step([&] {
     pokaz({&o.Panel3D2, &o.grid, &o.PanelPrzed, &o.exel, &o.UwagaText, &o.Panel3d5, &o.Text3, &o.text3_bis,
            &o.Command1, &o.Command2, &o.Command3, &o.Command6, &o.Command9, &o.Command10, &o.Command11, &o.uwaga,
@@ -140,7 +140,7 @@ void przygotujPlanowanie(app::Aplikacja& a) {
       o.dni(d).setValue(1);
       o.dni(d).setEnabled(false);
     });
-  // 2. The grids, hidden, at the height the screen allows.
+  // The grids, hidden, at the height the screen allows.
   const double wys = wysokoscSiatki(a);
   for (int d = 1; d <= s.liczbaDni; ++d)
     step([&] {
@@ -150,10 +150,10 @@ void przygotujPlanowanie(app::Aplikacja& a) {
       o.klasa(d).setHeight(wys);
       o.naucz(d).setHeight(o.klasa(d).height());
     });
-  // 3. Row labels.
-  w.numeryLekcji = "   ";
-  for (int n = 0; n <= s.liczbaLekcji; ++n) w.numeryLekcji += shell::wPrawo(n, 3);
-  // 4. Colours and the day options.
+  // Row labels.
+  a.liczby.numeryLekcji = "   ";
+  for (int n = 0; n <= s.liczbaLekcji; ++n) a.liczby.numeryLekcji += shell::wPrawo(n, 3);
+  // Colours and the day options.
   for (int d = 1; d <= 6; ++d) {
     for (platform::Grid* g : {&o.klasa(d), &o.naucz(d)}) {
       g->setBackColor(a.ust.kolorTla);
@@ -161,22 +161,22 @@ void przygotujPlanowanie(app::Aplikacja& a) {
     }
     o.Option3d(d).setVisible(d <= s.liczbaDni);
   }
-  // 5.
+  // The data and printout menus.
   o.dane.setEnabled(true);
   o.wydruklisty.setEnabled(true);
-  // 6.
+  // The room counters of a new plan.
   if (a.plan.lekcjeBezSali.empty())
     a.plan.lekcjeBezSali.assign(static_cast<size_t>(s.liczbaDni * s.liczbaLekcji), '0');
   o.Panel3d5.setLeft((o.width() - o.Panel3d5.width()) / 2);
   o.Panel3D5text.setCaption("");
-  // 7.
+  // The planning figures.
   policzPlanowanie(a);
 }
 
 void otworzWidokKodow(app::Aplikacja& a) {
   auto& o = a.okno;
   const auto& s = a.szk;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   step([&] {
     pokaz({&o.UwagaText, &o.exel, &o.klasy_przed, &o.naucz_przed, &o.uwaga}, false);
     if (o.klawisz_druk.visible()) {
@@ -197,7 +197,7 @@ void otworzWidokKodow(app::Aplikacja& a) {
     o.pic(4).setEnabled(wolno);
   });
   step([&] {
-    if (w.siatkaKlasGotowa[1] == 0) {
+    if (a.siatki.siatkaKlasGotowa[1] == 0) {
       ustawSiatki(a, 330, false);
       a.widok.trybWidoku = 0;
       wypelnijPlanKlas(a, 1, 3, 330, a.plan.planKlas[1]);
@@ -208,8 +208,8 @@ void otworzWidokKodow(app::Aplikacja& a) {
     step([&] {
       o.klasa(d).setEnabled(false);
       o.naucz(d).setEnabled(false);
-      w.siatkaKlasPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
-      w.siatkaNauczycieliPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
+      a.siatki.siatkaKlasPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
+      a.siatki.siatkaNauczycieliPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
     });
   step([&] { o.frame3d1.setEnabled(true); });
   step([&] {
@@ -240,7 +240,7 @@ void otworzWidokKodow(app::Aplikacja& a) {
 void otworzWidokPrzedmiotow(app::Aplikacja& a) {
   auto& o = a.okno;
   const auto& s = a.szk;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   step([&] {
     pokaz({&o.PanelPrzed, &o.Panel3d5}, true);
     if (nicNieUmieszczono(a)) {
@@ -256,7 +256,7 @@ void otworzWidokPrzedmiotow(app::Aplikacja& a) {
     pokaz({&o.UwagaText, &o.exel, &o.klasy_przed, &o.naucz_przed, &o.uwaga}, false);
   });
   step([&] {
-    if (w.siatkaKlasPrzedmiotowGotowa[1] == 0) {
+    if (a.siatki.siatkaKlasPrzedmiotowGotowa[1] == 0) {
       ustawSiatki(a, 650, true);
       a.widok.trybWidoku = 1;
       wypelnijPlanKlas(a, 1, 7, 650, a.plan.planKlasPrzedmiotow[1]);
@@ -267,8 +267,8 @@ void otworzWidokPrzedmiotow(app::Aplikacja& a) {
   w.biezacyDzien = 1;
   for (int d = 1; d <= s.liczbaDni; ++d)
     step([&] {
-      w.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
-      w.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
+      a.siatki.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
+      a.siatki.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
       o.klasa(d).setEnabled(false);
       o.naucz(d).setEnabled(false);
     });
@@ -307,12 +307,12 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
   platform::Grid& g = o.klasa(d);
   const int L = szk.liczbaLekcji, N = szk.liczbaKolumnKlas();
   const std::string& plan = p.planKlas[static_cast<size_t>(d)];
-  // 1.
+  // Hidden while it is built.
   step([&] { g.setVisible(false); });
   wskaznik(a, platform::pointer::Hourglass);
   const int v = a.widok.trybWidoku;
   a.widok.trybWidoku = 2;
-  // 2. The classes with lessons this day (the subjects view: whole classes only).
+  // The classes with lessons this day (the subjects view: whole classes only).
   p.liczbaKolumn[static_cast<size_t>(d)] = 0;
   for (int k = 1; k <= N; ++k) {
     step([&] {
@@ -335,11 +335,11 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
   const auto komorka = [&](int e, int k) {
     return shell::srodek(s, static_cast<long>(w) * (static_cast<long>(e) * N + k - 1) + 1, w - 1);
   };
-  // 3.
+  // The columns.
   step([&] { g.setCols(J + 1); });
-  // 4. Row labels.
-  step([&] { numeryWierszy(g, a.wybor.numeryLekcji, L); });
-  // 5. The body, row by row.
+  // Row labels.
+  step([&] { numeryWierszy(g, a.liczby.numeryLekcji, L); });
+  // The body, row by row.
   step([&] {
     if (J == 0 || L == 0) return;
     g.setRow(1);
@@ -354,7 +354,7 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
     }
     g.setClip(t);
   });
-  // 6. Headers.
+  // Headers.
   step([&] {
     for (int j = 1; j <= J; ++j) g.setColWidth(j, cw);
     if (J == 0) return;
@@ -366,7 +366,7 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
     for (int j = 1; j <= J; ++j) t += komorka(0, p.klasaKolumny.get(j, d)) + "\t";
     g.setClip(t);
   });
-  // 7. Locked lessons.
+  // Locked lessons.
   step([&] {
     const int kolumny = std::min(g.cols() - 1, static_cast<int>(p.blokadyLekcji.columns()) - 1);
     for (int r = 1; r <= L; ++r)
@@ -377,13 +377,13 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
           g.setCellBackColor(kolor::Blokada);
         }
   });
-  // 8.
+  // Shown, and marked filled.
   a.widok.trybWidoku = v;
   step([&] { g.setVisible(true); });
   if (v == 0)
-    a.wybor.siatkaKlasGotowa[static_cast<size_t>(d)] = -1;
+    a.siatki.siatkaKlasGotowa[static_cast<size_t>(d)] = -1;
   else
-    a.wybor.siatkaKlasPrzedmiotowGotowa[static_cast<size_t>(d)] = -1;
+    a.siatki.siatkaKlasPrzedmiotowGotowa[static_cast<size_t>(d)] = -1;
   wskaznik(a, platform::pointer::Default);
 }
 
@@ -396,7 +396,7 @@ void wypelnijPlanNauczycieli(app::Aplikacja& a, int d, int w, double cw, const s
   wskaznik(a, platform::pointer::Hourglass);
   const int v = a.widok.trybWidoku;
   a.widok.trybWidoku = 2;
-  numeryWierszy(g, a.wybor.numeryLekcji, L);
+  numeryWierszy(g, a.liczby.numeryLekcji, L);
   std::string t;
   for (int k = 1; k <= T; ++k) {
     g.setColWidth(k, cw);
@@ -416,15 +416,15 @@ void wypelnijPlanNauczycieli(app::Aplikacja& a, int d, int w, double cw, const s
   }
   a.widok.trybWidoku = v;
   if (v == 0)
-    a.wybor.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = -1;
+    a.siatki.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = -1;
   else
-    a.wybor.siatkaNauczycieliPrzedmiotowGotowa[static_cast<size_t>(d)] = -1;
+    a.siatki.siatkaNauczycieliPrzedmiotowGotowa[static_cast<size_t>(d)] = -1;
   wskaznik(a, platform::pointer::Default);
 }
 
 void zmienDzien(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   auto& p = a.plan;
   const size_t D = static_cast<size_t>(d);
   step([&] {
@@ -444,11 +444,11 @@ void zmienDzien(app::Aplikacja& a, int d) {
   step([&] { o.blokada.setCaption(p.blokadaDnia[D] != 0 ? "&Blokada (jest)" : "&Blokada (brak)"); });
   step([&] {
     if (a.widok.trybWidoku == 0) {
-      if (w.siatkaKlasGotowa[D] == 0) wypelnijPlanKlas(a, d, 3, 330, p.planKlas[D]);
-      if (w.siatkaNauczycieliGotowa[D] == 0) wypelnijPlanNauczycieli(a, d, 5, 330, p.planNauczycieli[D], 2);
+      if (a.siatki.siatkaKlasGotowa[D] == 0) wypelnijPlanKlas(a, d, 3, 330, p.planKlas[D]);
+      if (a.siatki.siatkaNauczycieliGotowa[D] == 0) wypelnijPlanNauczycieli(a, d, 5, 330, p.planNauczycieli[D], 2);
     } else if (a.widok.trybWidoku == 1) {
-      if (w.siatkaKlasPrzedmiotowGotowa[D] == 0) wypelnijPlanKlas(a, d, 7, 650, p.planKlasPrzedmiotow[D]);
-      if (w.siatkaNauczycieliPrzedmiotowGotowa[D] == 0)
+      if (a.siatki.siatkaKlasPrzedmiotowGotowa[D] == 0) wypelnijPlanKlas(a, d, 7, 650, p.planKlasPrzedmiotow[D]);
+      if (a.siatki.siatkaNauczycieliPrzedmiotowGotowa[D] == 0)
         wypelnijPlanNauczycieli(a, d, 5, 650, p.planNauczycieli[D], 5);
     }
   });
@@ -502,7 +502,7 @@ bool trybWskazania(const app::Aplikacja& a) { return a.okno.mousePointer() == pl
 
 void klasaGotFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   step([&] {
     if (a.widok.trybWidoku == 1) {
       w.wpis.clear();
@@ -524,14 +524,14 @@ void klasaGotFocus(app::Aplikacja& a, int d) {
   });
   step([&] {
     platform::Grid& g = o.klasa(d);
-    zdejmijZnacznik(a, g, w.oznaczonaKolumnaKlas[static_cast<size_t>(d)]);
-    w.oznaczonaKolumnaKlas[static_cast<size_t>(d)] = g.col();
+    zdejmijZnacznik(a, g, a.siatki.oznaczonaKolumnaKlas[static_cast<size_t>(d)]);
+    a.siatki.oznaczonaKolumnaKlas[static_cast<size_t>(d)] = g.col();
   });
 }
 
 void klasaLostFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   step([&] {
     if (!planPusty(a.szk, a.plan, FormaPlanuPustego::SaleWolne)) o.pic(4).setEnabled(false);
   });
@@ -542,21 +542,21 @@ void klasaLostFocus(app::Aplikacja& a, int d) {
   step([&] {
     if (a.widok.trybWidoku != 0) return;
     platform::Grid& g = o.klasa(d);
-    zdejmijZnacznik(a, g, w.oznaczonaKolumnaKlas[static_cast<size_t>(d)]);
+    zdejmijZnacznik(a, g, a.siatki.oznaczonaKolumnaKlas[static_cast<size_t>(d)]);
     if (trybWskazania(a)) polozZnacznik(a, g);
-    w.oznaczonaKolumnaKlas[static_cast<size_t>(d)] = g.col();
+    a.siatki.oznaczonaKolumnaKlas[static_cast<size_t>(d)] = g.col();
   });
 }
 
 void nauczGotFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   step([&] {
     if (a.widok.trybWidoku == 0 && o.klawisz_druk.visible()) pokaz({&o.text_sale, &o.export_exel, &o.wydruk_plik}, false);
   });
   step([&] {
     platform::Grid& g = o.naucz(d);
-    int& znak = w.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];
+    int& znak = a.siatki.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];
     if (znak != 0) {
       zdejmijZnacznik(a, g, znak);
       znak = g.col();
@@ -567,10 +567,10 @@ void nauczGotFocus(app::Aplikacja& a, int d) {
 
 void nauczLostFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::Grid& g = o.naucz(d);
   if (a.widok.trybWidoku == 0) {
-    int& znak = w.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];
+    int& znak = a.siatki.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];
     if (znak > 0) {
       zdejmijZnacznik(a, g, znak);
       if (trybWskazania(a)) polozZnacznik(a, g);

@@ -1,6 +1,6 @@
 // The saved plan: the day plans of classes and teachers, the lessons still
 // to place, the rooms in use, the grid maps and the locks. The planning
-// screen's typing and selection state is apart (wybor.h).
+// screen's typing and selection state is apart (zaznaczenie.h).
 #pragma once
 #include <array>
 #include <stdexcept>

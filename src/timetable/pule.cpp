@@ -1,5 +1,7 @@
 #include "timetable/pule.h"
 
+#include <algorithm>
+
 #include "platform/cp1250.h"
 #include "shell/sloty.h"
 
@@ -16,6 +18,12 @@ namespace {
 bool maleLitery(std::string_view kod) { return platform::upper(kod) != kod; }
 
 }  // namespace
+
+void zerujLicznikiSal(const school_data::DaneSzkoly& s, Plan& p) {
+  const long n = static_cast<long>(s.liczbaLekcji) * std::max(0, s.liczbaDni);
+  p.zajeteSale = shell::zera(n);
+  p.lekcjeBezSali = shell::zera(n);
+}
 
 long dlugoscWiersza(const school_data::DaneSzkoly& s) { return 3L * s.liczbaKolumnKlas(); }
 

@@ -15,6 +15,9 @@
 
 namespace timetable {
 
+// liczbaLekcji x liczbaDni zeros: the room counters of an empty plan.
+void zerujLicznikiSal(const school_data::DaneSzkoly& s, Plan& p);
+
 // Length of one row of planKlas: 3 characters a class column.
 long dlugoscWiersza(const school_data::DaneSzkoly& s);
 // Index of the slot of day d and row r (r >= 1) in zajeteSale and lekcjeBezSali.

@@ -5,10 +5,11 @@
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 
+using shell::szukaj;
 using shell::wartosc;
 
 namespace {
@@ -41,34 +42,68 @@ std::string salaZTekstu(std::string_view tekst) {
   const long v1 = wartosc(ostatnie(X, 1)), v2 = wartosc(ostatnie(X, 2));
   if (v2 > 0 && wartosc(X) == 0) return " " + ostatnie(X, 2);
   if (v1 > 0 && v2 == 0) return "  " + ostatnie(X, 1);
-  if (v1 == 0 && v2 == 0) return "   ";
+  // A room ending in "00" is a room all the same: the booking took it.
+  if (v1 == 0 && v2 == 0 && wartosc(X) == 0) return "   ";
   return shell::wPrawo(X, 3);
 }
 
+std::string wpisSali(std::string_view salaKomorki) {
+  const std::string sala = shell::przytnij(std::string(salaKomorki));
+  return wartosc(sala) > 0 ? shell::wPrawo(sala, 3) + "_" : std::string();
+}
+
+std::string salaLekcji(const app::Aplikacja& a, int d, int r, long pozycjaPrzedmiotu) {
+  const auto& s = a.szk;
+  const long N = s.liczbaKolumnKlas();
+  const long k = (pozycjaPrzedmiotu - 1) / 7 - static_cast<long>(r) * N + 1;
+  if (N == 0 || k < 1 || k > N) return {};
+  const std::string kod =
+      wez(a.plan.planKlas[static_cast<size_t>(d)], static_cast<long>(r) * dlugoscWiersza(s) + 3 * k - 2, 2);
+  if (kod == "==" || kod == "  " || kod.size() != 2) return {};
+  long f = szukaj(s.kodyNauczycieli, platform::upper(kod));
+  while (f > 0 && (f - 1) % 4 != 0) f = szukaj(s.kodyNauczycieli, platform::upper(kod), f + 1);
+  if (f == 0) return {};
+  const int t = static_cast<int>((f - 1) / 4 + 1);
+  return wpisSali(wez(a.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(s, t, r) + 2, 3));
+}
+
+void wymienSale(app::Aplikacja& a, int d, int r, const std::string& stara, const std::string& nowa) {
+  auto& w = a.zaznaczenie;
+  w.salaZajeta = 0;
+  // The row's free list, worked on apart.
+  std::string wolne = a.plan.wolneSale;
+  const Zakres z = wolneSaleSlotu(wolne, d, r);
+  if (!z.znaleziony()) return;
+  std::string lista = shell::srodek(wolne, z.poczatek, z.dlugosc());
+  // The old room goes back before the new one is looked up, so a lesson
+  // given the room it has keeps it.
+  if (!stara.empty() && salaOgolna(a, stara) && wLiscie(lista, stara) == std::string::npos) lista += stara;
+  if (!nowa.empty() && salaOgolna(a, nowa)) {
+    const size_t p = wLiscie(lista, nowa);
+    if (p == std::string::npos) {
+      w.salaZajeta = 1;
+      a.zapytaj(platform::cp1250("Sala zajęta."), 0);
+      return;
+    }
+    lista.erase(p, 4);
+  }
+  wolne.replace(static_cast<size_t>(z.poczatek - 1), static_cast<size_t>(z.dlugosc()), lista);
+  a.plan.wolneSale = std::move(wolne);
+  w.wolneSaleLekcji = lista;
+}
+
 void zmianaSali(app::Aplikacja& a, int d) {
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   platform::step([&] {
-    // 1.
     const size_t kropka = w.wpis.size() > 2 ? w.wpis.find('.', 2) : std::string::npos;
     if (kropka != std::string::npos) w.wpis[kropka] = ' ';
     w.salaZajeta = 0;
-    // 2. The row's free list, worked on apart.
-    std::string wolne = a.plan.wolneSale;
-    const Zakres z = wolneSaleSlotu(wolne, d, static_cast<int>(w.pozycjaKlasy));
-    if (!z.znaleziony()) return;
-    std::string lista = shell::srodek(wolne, z.poczatek, z.dlugosc());
-    // 3. The old room goes back.
-    const std::string komorka =
-        bezKoncowychSpacji(wez(a.plan.planKlasPrzedmiotow[static_cast<size_t>(d)], w.pozycjaPrzedmiotu, 6));
-    std::string stara;
-    if (wartosc(ostatnie(komorka, 3)) > 99)
-      stara = ostatnie(komorka, 3) + "_";
-    else if (wartosc(ostatnie(komorka, 2)) > 9)
-      stara = " " + ostatnie(komorka, 2) + "_";
-    else if (wartosc(ostatnie(komorka, 1)) > 0)
-      stara = "  " + ostatnie(komorka, 1) + "_";
-    if (!stara.empty() && salaOgolna(a, stara) && wLiscie(lista, stara) == std::string::npos) lista += stara;
-    // 4. The new room.
+    const int r = static_cast<int>(w.pozycjaKlasy);
+    (void)wez(a.plan.planKlasPrzedmiotow[static_cast<size_t>(d)], w.pozycjaPrzedmiotu, 6);  // the lesson's cell
+    // The old room is the one the cell's lesson holds: a cell without a
+    // lesson (a free cell given a text) booked nothing and gives nothing back.
+    const std::string stara = salaLekcji(a, d, r, w.pozycjaPrzedmiotu);
+    // The new room: the tail of the typed text.
     const std::string t = ostatnie(bezKoncowychSpacji(w.wpis), 3);
     std::string nowa;
     if (wartosc(t) > 0)
@@ -77,20 +112,7 @@ void zmianaSali(app::Aplikacja& a, int d) {
       nowa = " " + ostatnie(t, 2) + "_";
     else if (wartosc(ostatnie(t, 1)) > 0)
       nowa = "  " + ostatnie(t, 1) + "_";
-    // 5.
-    if (!nowa.empty() && salaOgolna(a, nowa)) {
-      const size_t p = wLiscie(lista, nowa);
-      if (p == std::string::npos) {
-        w.salaZajeta = 1;
-        a.zapytaj(platform::cp1250("Sala zajęta."), 0);
-        return;
-      }
-      lista.erase(p, 4);
-    }
-    // 6.
-    wolne.replace(static_cast<size_t>(z.poczatek - 1), static_cast<size_t>(z.dlugosc()), lista);
-    a.plan.wolneSale = std::move(wolne);
-    w.wolneSaleLekcji = lista;
+    wymienSale(a, d, r, stara, nowa);
   });
 }
 

@@ -15,6 +15,30 @@ namespace timetable {
 // refused with "Sala zajęta." and salaZajeta 1, and nothing changes.
 void zmianaSali(app::Aplikacja& a, int d);
 
+// The room held by the lesson of a class cell (row r, the cell at
+// pozycjaPrzedmiotu in planKlasPrzedmiotow(d)): its teacher cell's room part
+// as a free-list entry, empty when the cell holds no lesson or the lesson no
+// room. This is the room that taking the lesson out gives back.
+std::string salaLekcji(const app::Aplikacja& a, int d, int r, long pozycjaPrzedmiotu);
+
+// A room part of a teacher cell as a free-list entry (the number
+// right-aligned in 3 characters and "_"), empty for no room.
+std::string wpisSali(std::string_view salaKomorki);
+
+// Exchanges a lesson's rooms at day d, row r: the old entry (empty: none)
+// goes back to the free rooms, the new one (empty: none) is taken; a general
+// room that is not free is refused with "Sala zajęta." and salaZajeta 1, and
+// nothing changes. Rooms that are not general are neither returned nor taken.
+// wolneSaleLekcji receives the row's list.
+void wymienSale(app::Aplikacja& a, int d, int r, const std::string& stara, const std::string& nowa);
+
+// Whether a free-room list ("  3_ 12_" ...) holds the room entry (4 characters).
+inline bool maSale(std::string_view lista, std::string_view wpisSali) {
+  for (size_t i = 0; i + wpisSali.size() <= lista.size(); i += 4)
+    if (lista.substr(i, wpisSali.size()) == wpisSali) return true;
+  return false;
+}
+
 // The room at the end of a subject text, as 3 characters (3 blanks: none).
 std::string salaZTekstu(std::string_view tekst);
 

@@ -7,7 +7,7 @@
 #include "timetable/edycja_klas.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 
@@ -28,13 +28,13 @@ int numerKlasy(const school_data::DaneSzkoly& s, std::string_view kod) {
 
 void usunSaleNauczyciela(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& n = o.naucz(d);
   const int r = n.row(), c = n.col();
   step([&] {
-    // 1. The lesson's cells.
+    // The lesson's cells.
     w.pozycjaKlasy = r;
     w.indeksKolumny = c;
     const long S = komorkaNauczyciela(s, c, r);
@@ -44,17 +44,17 @@ void usunSaleNauczyciela(app::Aplikacja& a, int d) {
     const int N = s.liczbaKolumnKlas();
     w.pozycjaPrzedmiotu = 7L * (static_cast<long>(r) * N + k - 1) + 1;
     const long P = static_cast<long>(r) * dlugoscWiersza(s) + 3L * k - 2;
-    // 2. The old room goes back; there is no new one.
+    // The old room goes back; there is no new one.
     w.wpis = "     ";
     n.setText(w.wpis);
     zmianaSali(a, d);
     w.wpis.clear();
     if (n.row() == r) o.Text3.setText(w.wolneSaleLekcji);
-    // 3. The teacher cell without its room.
+    // The teacher cell without its room.
     pisz(planN, "   ", S + 2);
     n.setTextMatrix(r, c, wez(planN, S, 5));
     planZmieniony(a);
-    // 4. The class cell keeps the teacher's code only, unless its text holds a "-".
+    // The class cell keeps the teacher's code only, unless its text holds a "-".
     std::string& przedmioty = dzien(p.planKlasPrzedmiotow, d);
     if (wez(przedmioty, w.pozycjaPrzedmiotu, 6).find('-') == std::string::npos) {
       const std::string tekst = wez(dzien(p.planKlas, d), P, 2) + "    ";
@@ -63,7 +63,7 @@ void usunSaleNauczyciela(app::Aplikacja& a, int d) {
         o.klasa(d).setTextMatrix(r, p.kolumnaKlasy.get(k, d), tekst);
     }
   });
-  // 5.
+  // The teacher grid shows the cell again.
   step([&] {
     n.setVisible(true);
     n.setFocus();
@@ -73,17 +73,17 @@ void usunSaleNauczyciela(app::Aplikacja& a, int d) {
 
 void zatwierdzWpisNauczyciela(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   const auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& n = o.naucz(d);
   const int wiersz = n.row(), kolumna = n.col();
   const int r = static_cast<int>(w.pozycjaKlasy), c = w.indeksKolumny;
   step([&] {
-    // 1.
+    // The typed text into the cell.
     if (!w.wpis.empty() && w.wpis.back() == '\r') w.wpis.pop_back();
     n.setTextMatrix(r, c, w.wpis);
-    // 2. A subject text has at least three characters, the third no digit 1 to 9.
+    // A subject text has at least three characters, the third no digit 1 to 9.
     if (w.wpis.size() <= 2 || (w.wpis[2] >= '1' && w.wpis[2] <= '9')) {
       n.setTextMatrix(r, c, "");
       w.wpis.clear();
@@ -92,19 +92,32 @@ void zatwierdzWpisNauczyciela(app::Aplikacja& a, int d) {
                 0);
       return;
     }
-    // 3.
+    // The lesson's teacher cell and its class.
     w.wpis = shell::wLewo(w.wpis, 6);
     const long S = komorkaNauczyciela(s, c, r);
     std::string& planN = dzien(p.planNauczycieli, d);
     const std::string kodKlasy = wez(planN, S, 2);
-    // 4. A room right after the class code: written as it is, with no booking.
+    // A room right after the class code goes into the teacher cell as
+    // typed, the class cell unchanged. The room the lesson held goes back to
+    // the free rooms, and a general room typed here is taken as any booking
+    // takes it (refused when it is in use), so that no room is lost or held
+    // twice.
     if (platform::upper(w.wpis.substr(0, 2)) == platform::upper(kodKlasy)) {
-      pisz(planN, platform::upper(w.wpis.substr(2, 3)), S + 2);
+      const std::string sala = platform::upper(w.wpis.substr(2, 3));
+      wymienSale(a, d, r, wpisSali(wez(planN, S + 2, 3)), wpisSali(sala));
+      if (w.salaZajeta == 1) {
+        w.salaZajeta = 0;
+        w.wpis.clear();
+        n.setTextMatrix(r, c, "??????");
+        return;
+      }
+      if (n.row() == r) o.Text3.setText(w.wolneSaleLekcji);
+      pisz(planN, sala, S + 2);
       n.setTextMatrix(r, c, platform::upper(wez(planN, S, 5)));
       planZmieniony(a);
       return;
     }
-    // 5. A subject text: its room is booked through the exchange.
+    // A subject text: its room is booked through the exchange.
     zmianaSali(a, d);
     if (w.salaZajeta == 1) {
       w.salaZajeta = 0;

@@ -4,14 +4,16 @@
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
-#include "timetable/model.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
-#include "timetable/teksty_planu.h"
+#include "timetable/sale.h"
+#include "timetable/komorki_planu.h"
 
 namespace timetable {
 
 using platform::kod48;
 using platform::znak48;
+using shell::liczba;
 using shell::szukaj;
 using shell::wstaw;
 using shell::wytnij;
@@ -19,7 +21,7 @@ using shell::wytnij;
 void okienkaNauczyciela(app::Aplikacja& a, int d, int r, long S, int k) {
   const std::string& plN = a.plan.planNauczycieli[static_cast<size_t>(d)];
   const int L = a.szk.liczbaLekcji;
-  auto& w = a.wybor;
+  auto& w = a.zaznaczenie;
   w.okienkoGora = 0;
   w.okienkoDol = 0;
   const auto zajety = [&](int j) {
@@ -44,7 +46,7 @@ std::string slowoOkienka(int n) {
   return " okienek";
 }
 
-void odmianaOkienka(app::Aplikacja& a, int n) { a.wybor.slowoOkienko = slowoOkienka(n); }
+void odmianaOkienka(app::Aplikacja& a, int n) { a.zaznaczenie.slowoOkienko = slowoOkienka(n); }
 
 bool zwrocKlaseNauczycielowi(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C) {
   const long rekord = znajdzRekord(pulaNauczycieli, kodNauczyciela);
@@ -73,12 +75,12 @@ void wpisLekcji(app::Aplikacja& a, int d) {
     auto& o = a.okno;
     const auto& s = a.szk;
     auto& p = a.plan;
-    auto& w = a.wybor;
+    auto& w = a.zaznaczenie;
     platform::Grid& kl = o.klasa(d);
     platform::Grid& na = o.naucz(d);
     const size_t D = static_cast<size_t>(d);
 
-    // 1. The cell, the class and the new teacher.
+    // The cell, the class and the new teacher.
     const int R = kl.row();
     na.setRow(R);
     const int kolumna = kl.col();
@@ -104,13 +106,13 @@ void wpisLekcji(app::Aplikacja& a, int d) {
     const std::string N = f > 0 ? nazwiskoNauczyciela(s, t) : std::string();
     const auto tekst = [&](const std::string& x) { kl.setTextMatrix(R, kolumna, x); };
 
-    // 2. A group code of a teacher busy at this row takes the cell's lesson out.
+    // A group code of a teacher busy at this row takes the cell's lesson out.
     if (f > 0 && maleLitery(w.wpis) && w.wpis != "  " && T != ".." && T != "  ") {
       a.zapytaj(N + CRLF + platform::cp1250("ma już lekcję ."), 0);
       w.wpis = "==";
     }
 
-    // 3. Busy or unavailable teacher (12).
+    // Busy or unavailable teacher (12).
     const long O = szukaj(s.saleKlas, C);
     if (!T.empty() && w.wpis != "==" && T != "  ") {
       tekst(w.staryKod.empty() ? "==" : w.staryKod);
@@ -129,9 +131,9 @@ void wpisLekcji(app::Aplikacja& a, int d) {
       w.wpis.clear();
     };
 
-    // 4. The checks for a real teacher free at this row.
+    // The checks for a real teacher free at this row.
     if (w.wpis != "==" && f > 0 && T == "  ") {
-      // 5. Lessons without a room.
+      // Lessons without a room.
       const int bezSali = kod48(wez(p.lekcjeBezSali, Q, 1)[0]);
       if (flaga == '0' && bezSali >= s.limitBezSali &&
           a.zapytaj(liczba(bezSali + 1) + " nauczyciel bez sali." + CRLF + platform::cp1250("       Czy wprowadzić ?"), -1) == 0) {
@@ -140,7 +142,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
         w.wpis.clear();
         return;
       }
-      // 6. Rooms.
+      // Rooms.
       if (flaga == '1' && kod48(wez(p.zajeteSale, Q, 1)[0]) >= s.liczbaSal && O == 0 &&
           a.zapytaj("      Brak sali." + CRLF + platform::cp1250("Czy wprowadzić ?"), -1) == 0) {
         tekst(B);
@@ -148,7 +150,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
         w.wpis.clear();
         return;
       }
-      // 7. The class and its groups.
+      // The class and its groups.
       const int nK = s.liczbaKolumnKlas();
       const bool grupa = maleLitery(w.wpis);
       if (grupa && K > 1 && platform::upper(C) == wez(s.kodyKlas, 2L * K - 3, 2)) {
@@ -170,7 +172,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
           return;
         }
       }
-      // 8. Gaps of the new teacher.
+      // Gaps of the new teacher.
       if (szukaj(w.pulaBiezacejKlasy, w.wpis) > 0) {
         okienkaNauczyciela(a, d, R, S, 1);
         if ((w.okienkoGora > 0 || w.okienkoDol > 0) && w.usuwanieSeryjne != -1) {
@@ -185,7 +187,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
       }
     }
 
-    // 9. The old lesson: its teacher and the gap its removal leaves.
+    // The old lesson: its teacher and the gap its removal leaves.
     int tStary = 0;
     long SStary = 0;
     char flagaStara = ' ';
@@ -231,7 +233,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
       }
       pisz(z.planNauczycieli, "     ", SStary);
     }
-    // 10. The old lesson back into the class's list.
+    // The old lesson back into the class's list.
     std::string& L = z.pulaBiezacejKlasy;
     if (!w.staryKod.empty()) {
       if (p0 > 0)
@@ -249,7 +251,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
       if (rekord == 0 || koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall);
       z.pulaKlas.replace(static_cast<size_t>(rekord + 2), static_cast<size_t>(koniec - rekord - 3), L);
     };
-    // 11. Place or take out.
+    // Place or take out.
     const bool umiesc = pw > 0 && f > 0;
     std::string tekstKomorki, sala = "   ";
     if (umiesc) {
@@ -308,7 +310,7 @@ void wpisLekcji(app::Aplikacja& a, int d) {
     }
     tekst(tekstKomorki);
 
-    // 13. Nothing placed any more: the class data may change again.
+    // Nothing placed any more: the class data may change again.
     if (p.pulaKlas.empty() || static_cast<long>(p.pulaKlas.size()) == s.pelnaDlugoscPuli) {
       o.pic(4).setEnabled(true);
       o.daneklas.setEnabled(true);

@@ -10,7 +10,7 @@ struct Aplikacja;
 
 namespace timetable {
 
-// Enters the code in `wybor.wpis` into the selected cell of klasa(d); the
+// Enters the code in `zaznaczenie.wpis` into the selected cell of klasa(d); the
 // caller has written the typed code into the cell's text. Every question is
 // asked before anything changes; a refusal, a "Nie" or a failure leaves the
 // plan, the pools and the counters as they were.

@@ -28,21 +28,14 @@
 #include "qt/siatka.h"
 #include "qt/uslugi.h"
 #include "app/aplikacja.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "files_output/plik_planu.h"
 #include "school_data/panel_danych.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
+#include "qt/aplikacja_qt.h"
 
 namespace {
-
-QApplication& aplikacjaQt() {
-  static int argc = 1;
-  static char nazwa[] = "dorvask_qt_tests";
-  static char* argv[] = {nazwa, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // The program as main() builds it, on the offscreen platform. Its end is
 // counted instead of quitting the application that every test shares, and
@@ -73,8 +66,7 @@ struct Program : ::testing::Test {
   // The small plan of the fixtures, loaded as the file command loads it.
   void wczytajMalyPlan() {
     ui.zdarzenie([&] {
-      a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-      files_output::odczytajPlan(a);
+      files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     });
   }
   // pic(7) pressed: the planning menu's opening and the codes view.
@@ -491,8 +483,7 @@ TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   auto& o = a.okno;
   // The small plan: AB placed in 1B at day 1, row 3, then the subjects view.
   ui.zdarzenie([&] {
-    o.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
+    files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     o.ukladplan.choose();
     o.ukladrecz.choose();
     o.klasa(1).selectCell(3, 3);
@@ -517,7 +508,7 @@ TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   EXPECT_EQ(o.naucz(1).textMatrix(3, 1), "1B101");
   EXPECT_EQ(o.klasa(1).textMatrix(3, 2), "mat101");
   EXPECT_EQ(qobject_cast<QLineEdit*>(ui.widget(o.Text3))->text(), "102_");
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   EXPECT_EQ(o.naucz(1).row(), 3);
   EXPECT_EQ(o.naucz(1).col(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
@@ -578,7 +569,7 @@ TEST_F(Program, DigitsTypedIntoTheLessonHoursGridCommitOnEnter) {
   std::string pula = "CD ";
   for (int i = 0; i < 11; ++i) pula += "1A ";
   EXPECT_NE(a.plan.pulaNauczycieli.find(pula + "1A.*"), std::string::npos) << a.plan.pulaNauczycieli;
-  EXPECT_TRUE(a.wybor.wpis.empty());
+  EXPECT_TRUE(a.zaznaczenie.wpis.empty());
   EXPECT_EQ(o.grid.row(), 1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
 }

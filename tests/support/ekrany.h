@@ -13,7 +13,7 @@ struct Ekrany {
   // No handler of these screens skips a failing step on its normal paths.
   ~Ekrany() { EXPECT_EQ(t.pominieteKroki(), 0) << platform::skippedSteps().lastWhat; }
   app::Aplikacja& a = t.a;
-  shell::PLANY& o = a.okno;
+  app::PLANY& o = a.okno;
 
   // A text box that the user enters and types into (UTF-8 text).
   void pisz(platform::TextBox& b, const char* utf8) {

@@ -162,12 +162,20 @@ class FakeRefresh : public Refresh {
 class FakeWorkbook : public Workbook {
  public:
   bool open(OleObject& c) override;
+  bool show(OleObject& c, const std::string& path) override {
+    shown.push_back(path);
+    if (!showResult) return false;
+    last = &c;
+    return true;
+  }
   void report(int code) {
     if (last) last->raiseUpdated(code);
   }
   std::vector<std::string> opened;
+  std::vector<std::string> shown;  // the files shown, in order
   OleObject* last = nullptr;
   bool result = true;
+  bool showResult = true;
 };
 
 // A 1280 x 1024 screen (15 twips a pixel) with a panel of 40 pixels at its

@@ -1,6 +1,7 @@
 // The small plan of the fixture loaded and its planning screen open, with
 // helpers that type into the day grids as a user does.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -29,6 +30,28 @@ inline Migawka migawka(const app::Aplikacja& a) {
   return m;
 }
 
+// The same with every slot's free rooms in order, for plans that gave rooms
+// back (a room given back goes to the end of its list).
+inline Migawka migawkaBezKolejnosciSal(Migawka m) {
+  std::string& wolne = m.teksty.back();
+  std::string wynik;
+  size_t i = 0;
+  // Each slot ends in "*"; its rooms stand after the last ".".
+  for (size_t k; (k = wolne.find('*', i)) != std::string::npos; i = k + 1) {
+    const size_t kropka = wolne.rfind('.', k);
+    const size_t start = kropka == std::string::npos || kropka < i ? i : kropka + 1;
+    std::vector<std::string> sale;
+    for (size_t j = start; j + 4 <= k; j += 4) sale.push_back(wolne.substr(j, 4));
+    std::sort(sale.begin(), sale.end());
+    wynik += wolne.substr(i, start - i);
+    for (const auto& x : sale) wynik += x;
+    wynik += '*';
+  }
+  wolne = wynik + wolne.substr(i);
+  return m;
+}
+inline Migawka migawkaBezKolejnosciSal(const app::Aplikacja& a) { return migawkaBezKolejnosciSal(migawka(a)); }
+
 // The fixture: classes 1A (split, room 12: columns 1A and 1a) and 1B, teachers
 // AB (Kowalski, needs a room), CD (Nowak, no room, day 3 off), EF
 // (Wiśniewska, needs a room); 3 days of 11 rows, general rooms 101 and 102.
@@ -38,8 +61,7 @@ struct PlanMaly {
   app::Aplikacja& a = t.a;
 
   explicit PlanMaly(bool przedmioty = false) {
-    a.okno.CMDialog1.fileName = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
-    files_output::odczytajPlan(a);
+    files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
     a.okno.ukladplan.choose();
     if (przedmioty)
       a.okno.przedmioty.choose();
@@ -50,7 +72,7 @@ struct PlanMaly {
   platform::Grid& naucz(int d = 1) { return a.okno.naucz(d); }
   // Selects a cell of day d's class grid as the user does.
   void wybierz(int r, int kolumna, int d = 1) {
-    if (d != a.wybor.biezacyDzien) a.okno.Option3d(d).userClick();
+    if (d != a.zaznaczenie.biezacyDzien) a.okno.Option3d(d).userClick();
     klasa(d).selectCell(r, kolumna);
   }
   // Types a text into a class cell, key by key.

@@ -1,0 +1,27 @@
+#include "timetable/ulozone_lekcje.h"
+
+#include "app/aplikacja.h"
+
+namespace timetable {
+
+bool planPusty(const school_data::DaneSzkoly& s, const Plan& p, FormaPlanuPustego forma) {
+  const std::string zera(static_cast<size_t>(s.liczbaLekcji) * static_cast<size_t>(s.liczbaDni), '0');
+  const bool pelne = static_cast<long>(p.pulaKlas.size()) == s.pelnaDlugoscPuli;
+  const bool wolne = p.zajeteSale == zera;
+  switch (forma) {
+    case FormaPlanuPustego::Pelna: return p.pulaKlas.empty() || p.zajeteSale.empty() || (pelne && wolne);
+    case FormaPlanuPustego::BezPustychSal: return p.pulaKlas.empty() || (pelne && wolne);
+    case FormaPlanuPustego::PelnePuleIWolneSale: return pelne && wolne;
+    case FormaPlanuPustego::SaleWolne: return wolne;
+    case FormaPlanuPustego::PulePelne: return p.pulaKlas.empty() || pelne;
+    case FormaPlanuPustego::PrzebudowaNauczycieli:
+      return ((s.pelnaDlugoscPuli > 0 && p.pulaKlas.empty()) || pelne) && wolne;
+  }
+  return false;
+}
+
+bool lekcjaUlozona(const app::Aplikacja& a) {
+  return !a.plan.zajeteSale.empty() && !planPusty(a.szk, a.plan, FormaPlanuPustego::SaleWolne);
+}
+
+}  // namespace timetable
