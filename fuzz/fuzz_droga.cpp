@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/aplikacja.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "files_output/komendy_plikow.h"
 #include "files_output/plik_planu.h"
 #include "files_output/sprawdzenie_planu.h"
@@ -283,10 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Program p(s, wejscie);
   // The file as the load command loads it; one it refuses leaves the program
   // fresh.
-  p.wykonaj([&] {
-    p.a.okno.CMDialog1.fileName = wejscie;
-    files_output::odczytajPlan(p.a);
-  });
+  p.wykonaj([&] { files_output::odczytajPlan(p.a, wejscie); });
   sprawdzFormy(p.a);
   for (int krok = 0; !s.koniec() && !p.zakonczony && krok < 400; ++krok) {
     p.akcja(s);
@@ -300,9 +297,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (raz.empty()) blad("a plan that could be saved was not written");
   Skrypt pusty{};
   Program q(pusty, wejscie);
-  q.a.okno.CMDialog1.fileName = folder() + "/raz.kln";
   try {
-    files_output::odczytajPlan(q.a);
+    files_output::odczytajPlan(q.a, folder() + "/raz.kln");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_droga: %s\n", e.what());
     blad("the saved plan does not load");

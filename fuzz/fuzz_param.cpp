@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/aplikacja.h"
-#include "app/okno_glowne.h"
+#include "app/zdarzenia_okna.h"
 #include "platform/grid.h"
 #include "shell/ustawienia.h"
 #include "support/fakes.h"
