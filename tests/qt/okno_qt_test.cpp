@@ -298,6 +298,38 @@ TEST_F(Program, ClosingTheFrameWritesTheGeometryAsksNothingAndEnds) {
   EXPECT_NE(pole(101), 1200);
 }
 
+// Over unsaved work the frame's close asks the exit command's question:
+// "Anuluj" keeps the window, "Nie" ends the program and writes its place.
+TEST_F(Program, ClosingTheFrameOverUnsavedWorkAsksTheExitsQuestion) {
+  ui.zdarzenie([&] {
+    a.szk.liczbaLekcji = 12;
+    a.okno.klasy.addItem("1A" + std::string(17, ' ') + "01111111111");
+    a.szk.lekcjeZmienione = true;
+  });
+  const auto odpowiedz = [&](platform::Button& b, std::string& pytanie) {
+    QTimer::singleShot(0, [&] {
+      if (!QApplication::activeModalWidget()) return;
+      pytanie = a.informa.Panel_tek.text();
+      qobject_cast<QPushButton*>(ui.widget(b))->click();
+    });
+  };
+  std::string pytanie;
+  odpowiedz(a.informa.Command_tek3, pytanie);
+  okno->close();
+  QApplication::processEvents();
+  EXPECT_EQ(pytanie, platform::cp1250("Czy przed wyjściem zapisać plan na dysk ?"));
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_FALSE(ui.zakonczony());
+
+  pytanie.clear();
+  odpowiedz(a.informa.Command_tek2, pytanie);
+  okno->close();
+  EXPECT_FALSE(pytanie.empty());
+  EXPECT_TRUE(ui.zakonczony());
+  EXPECT_EQ(zakonczenia, 1);
+  EXPECT_FALSE(okno->isVisible());
+}
+
 TEST_F(Program, GridClicksAndArrowsMoveTheCurrentCell) {
   platform::Grid& g = a.okno.tabelaprzed;
   a.okno.PanelPrzed.setVisible(true);
