@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "support/niezmienniki.h"
+#include "support/szkola_generowana.h"
+#include "timetable/ekran_planu.h"
+#include "timetable/kolumny_dnia.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/planowanie_testowe.h"
 #include "timetable/przyciski_ukladania.h"
@@ -108,4 +111,38 @@ TEST(WholeDayPress, AnotherPlanLoadedForgetsTheSecondShiftMark) {
   p.a.ukladanie.jestZmiana2 = true;
   files_output::odczytajPlan(p.a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
   EXPECT_FALSE(p.a.ukladanie.jestZmiana2);
+}
+
+TEST(WholeWeek, TwoPressesOfEveryDayFromOneLoadedFileSaveByteIdenticalPlans) {
+  KatalogTymczasowy k;
+  const std::string zrodlo = k / "m.kln";
+  {
+    AplikacjaTestowa t;
+    auto g = bench_support::generujSzkole(bench_support::Rozmiar::M);
+    t.a.szk = g.szk;
+    t.a.plan = g.plan;
+    t.a.ndg = g.ndg;
+    files_output::zapiszPlan(t.a, zrodlo);
+  }
+  std::string zapisy[2];
+  for (int i = 0; i < 2; ++i) {
+    AplikacjaTestowa t;
+    auto& a = t.a;
+    files_output::odczytajPlan(a, zrodlo);
+    timetable::policzPlanowanie(a);
+    const bench_support::Niezmienniki n(a.szk, a.plan);
+    for (int d = 1; d <= a.szk.liczbaDni; ++d) {
+      timetable::ustawKolumnyKodow(a.szk, a.plan, d);
+      timetable::KontekstUkladania c(a.szk, a.plan, a.ndg, a.ukladanie, d);
+      c.sredniaLekcji = a.liczby.sredniaLekcji;
+      c.celDzienny = a.liczby.celDzienny;
+      timetable::ukladajDzien(c, d % 2 ? timetable::RodzajUkladania::Wierszami : timetable::RodzajUkladania::Klasami);
+      EXPECT_EQ(n.sprawdz(a.szk, a.plan), "");
+    }
+    const std::string nazwa = k / ("wynik" + std::to_string(i) + ".kln");
+    files_output::zapiszPlan(a, nazwa);
+    zapisy[i] = plik(nazwa);
+  }
+  EXPECT_GT(zapisy[0].size(), 1000u);
+  EXPECT_EQ(zapisy[0], zapisy[1]);
 }

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QFileSystemWatcher>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <map>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -183,7 +182,7 @@ class Schowek : public platform::Clipboard {
  public:
   void clear() override { QApplication::clipboard()->clear(); }
   void setText(const std::string& t) override { QApplication::clipboard()->setText(tekst(t)); }
-  std::string text() override { return cp1250(QApplication::clipboard()->text()); }
+  std::string text() override { return cp1250Zachowane(QApplication::clipboard()->text()); }
 };
 
 // Lines gather until the end of the document, which prints them page by page

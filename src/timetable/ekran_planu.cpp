@@ -94,7 +94,6 @@ bool nicNieUmieszczono(const app::Aplikacja& a) {
 
 void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
-  auto& w = a.zaznaczenie;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
   const long H = school_data::sumaGodzin(a);
   s.pelnaDlugoscPuli = 3 * H + 2 * static_cast<long>(s.kodyKlas.size());
@@ -123,7 +122,6 @@ void policzPlanowanie(app::Aplikacja& a) {
 void przygotujPlanowanie(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
-  auto& w = a.zaznaczenie;
   // Every other screen's controls go.
   step([&] {
     pokaz({&o.Panel3D2, &o.grid, &o.PanelPrzed, &o.exel, &o.UwagaText, &o.Panel3d5, &o.Text3, &o.text3_bis,
@@ -572,7 +570,6 @@ void nauczGotFocus(app::Aplikacja& a, int d) {
 
 void nauczLostFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.zaznaczenie;
   platform::Grid& g = o.naucz(d);
   if (a.widok.trybWidoku == 0) {
     int& znak = a.siatki.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];

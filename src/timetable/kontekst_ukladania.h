@@ -28,8 +28,10 @@ class ObserwatorUkladania {
   // The progress bar grows: after every run but the last of a press, with
   // the count of runs after the first.
   virtual void postepProby(int /*licznikProb*/) {}
-  // The one-teacher run finished a row.
-  virtual void postepWiersza() {}
+  // The one-teacher run finished a row; m is its progress divisor.
+  virtual void postepWiersza(int /*m*/) {}
+  // The teacher-by-teacher band fill finished a teacher.
+  virtual void postepNauczyciela() {}
 };
 
 // The copy of one day that a best-of-N press keeps of its best run.

@@ -22,9 +22,9 @@ void licznik(std::string& s, long Q, int o) {
   s[static_cast<size_t>(Q - 1)] = znak48(kod48(s[static_cast<size_t>(Q - 1)]) + o);
 }
 
-// One lesson out: the same changes, in the same order, as manual entry makes
-// when the cell's lesson is taken out.
-void usunLekcje(KontekstUkladania& c, int r, int k) {
+}  // namespace
+
+void usunLekcjeKomorki(KontekstUkladania& c, int r, int k) {
   const auto& s = c.szk;
   auto& p = c.plan;
   const int d = c.dzien;
@@ -78,8 +78,6 @@ void usunLekcje(KontekstUkladania& c, int r, int k) {
   ++c.usuniete;
 }
 
-}  // namespace
-
 void wyczyscDzien(KontekstUkladania& c) {
   const auto& s = c.szk;
   auto& p = c.plan;
@@ -93,7 +91,7 @@ void wyczyscDzien(KontekstUkladania& c) {
         const std::string_view x = stanKomorki(c, r, k);
         if (x.size() != 2 || wolna(x) || zamknieta(x)) return;
         if (p.blokadyLekcji.get(j, r, d)) return;
-        usunLekcje(c, r, k);
+        usunLekcjeKomorki(c, r, k);
       });
   c.wiersz = 2;
   c.kolumna = 1;

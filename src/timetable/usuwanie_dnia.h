@@ -12,4 +12,8 @@ namespace timetable {
 // whose removal fails stays, and the next one is taken.
 void wyczyscDzien(KontekstUkladania& c);
 
+// Takes the lesson of cell (r, k) of the context's day out, as manual entry
+// does when a blank is typed over it, without its questions.
+void usunLekcjeKomorki(KontekstUkladania& c, int r, int k);
+
 }  // namespace timetable

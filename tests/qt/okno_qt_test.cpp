@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -444,6 +445,39 @@ TEST_F(Program, DeleteInTheDataListsRemovesTheSelectedEntry) {
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
 }
 
+// Characters that code page 1250 cannot hold never reach a data string:
+// typed, they are swallowed like a key a filter refuses; pasted, the paste
+// keeps the characters the code page holds.
+TEST_F(Program, TextOutsideTheCodePageIsRefusedTypedOrPasted) {
+  auto& o = a.okno;
+  const QString obcy = QString::fromUtf8("Иванов 山田 😀 ");
+  const auto pisz = [&](QLineEdit* w, const QString& t) {
+    for (const char32_t u : t.toUcs4()) klawisz(w, 0, QString::fromUcs4(&u, 1));
+  };
+  qobject_cast<QPushButton*>(ui.widget(o.pic(4)))->click();
+  auto* nazwa = qobject_cast<QLineEdit*>(ui.widget(o.Text1));
+  ASSERT_NE(nazwa, nullptr);
+  pisz(nazwa, obcy + "1a");
+  EXPECT_EQ(o.Text1.text(), "1A");
+  klawisz(nazwa, Qt::Key_Return, "\r");
+  EXPECT_EQ(a.szk.kodyKlas, "1A");
+
+  ui.zdarzenie([&] { school_data::otworzDaneNauczycieli(a); });
+  auto* nazwisko = qobject_cast<QLineEdit*>(ui.widget(o.Text2));
+  ASSERT_NE(nazwisko, nullptr);
+  ASSERT_TRUE(nazwisko->isVisible());
+  pisz(nazwisko, obcy + QString::fromUtf8("Zażółć"));
+  EXPECT_EQ(o.Text2.text(), platform::cp1250("Zażółć"));
+  ui.zdarzenie([&] { o.Text2.setText(""); });
+  QApplication::clipboard()->setText(obcy + QString::fromUtf8("Gęś?"));
+  QKeyEvent wklej(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(nazwisko, &wklej);
+  EXPECT_EQ(o.Text2.text(), platform::cp1250("Gęś?"));  // the paste's own "?" stays
+  klawisz(nazwisko, Qt::Key_Return, "\r");
+  ASSERT_EQ(o.nau.listCount(), 1);
+  EXPECT_EQ(o.nau.list(0).substr(3, 20), platform::cp1250("Gęś?") + std::string(16, ' '));
+}
+
 TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
   const long pominiete = platform::skippedSteps().count;
   auto& o = a.okno;
@@ -677,3 +711,33 @@ TEST_F(Program, TheClassPanelTakesClassesFromTheKeyboard) {
   for (const char* z : {"3", "3"}) klawisz(nazwa, 0, QString::fromLatin1(z));
   EXPECT_EQ(nazwa->text(), "");
 }
+
+namespace {
+
+// The services and the main window make no folder of theirs in the
+// temporary folder, so that a run ended by a signal leaves nothing there.
+TEST(TemporaryFolder, StartingTheProgramLeavesNothingInTheTemporaryFolder) {
+  KatalogTymczasowy tmp, folderProgramu;
+  const char* przed = std::getenv("TMPDIR");
+  const std::string stary = przed ? przed : "";
+  setenv("TMPDIR", tmp.sciezka.c_str(), 1);
+  {
+    QApplication& qt = aplikacjaQt();
+    (void)qt;
+    qtfront::Interfejs ui{[] {}};
+    qtfront::Uslugi uslugi{ui};
+    app::Aplikacja a{uslugi.uslugi()};
+    uslugi.ustawGlowna(&a.okno);
+    a.widok.folderProgramu = folderProgramu.sciezka.string();
+    ui.zdarzenie([&] { app::Main(a); });
+    ui.okno(a.okno, false);
+    QApplication::processEvents();
+    // (Qt's own runtime folder, made when no XDG_RUNTIME_DIR is set, is not the program's.)
+    for (const auto& e : std::filesystem::directory_iterator(tmp.sciezka))
+      EXPECT_EQ(e.path().filename().string().rfind("dorvask", 0), std::string::npos) << e.path();
+  }
+  if (przed) setenv("TMPDIR", stary.c_str(), 1);
+  else unsetenv("TMPDIR");
+}
+
+}  // namespace
