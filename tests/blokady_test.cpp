@@ -251,14 +251,75 @@ TEST(BlokadaDnia, LockedLessonSurvivesTheDaysClearing) {
   EXPECT_TRUE(p.t.dialog.teksty().empty());
 }
 
-TEST(BlokadaDnia, LockSetInTheCodesViewIsPaintedInTheSubjectsViewByColumnNumber) {
+TEST(BlokadaDnia, ALockIsPaintedOnItsClassInBothViews) {
   PlanBezBlokad p;
-  p.a.plan.blokadyLekcji.set(2, 5, 1, true);  // the 1a column
+  p.a.plan.blokadyLekcji.set(2, 5, 1, true);  // the 1a column of the codes view
   p.a.plan.blokadyLekcji.set(3, 6, 1, true);  // the 1B column
   p.a.okno.ukladplan.choose();
   p.a.okno.przedmioty.choose();
-  EXPECT_EQ(p.klasa().cellBackColorAt(5, 2), kolor::Blokada);  // shown on 1B
-  EXPECT_EQ(p.klasa().cols(), 3);                              // no column 3 to paint
+  ASSERT_EQ(p.klasa().cols(), 3);  // 1A, 1B: the twin has no column here
+  EXPECT_EQ(p.klasa().cellBackColorAt(6, 2), kolor::Blokada);
+  EXPECT_NE(p.klasa().cellBackColorAt(5, 2), kolor::Blokada);
+  EXPECT_NE(p.klasa().cellBackColorAt(5, 1), kolor::Blokada);
+}
+
+// Each way of setting a lock, in each view, on 1B's lesson at row 2: the
+// flag lands under 1B's column of the codes view (3), never under the
+// subjects view's column of 1B (2).
+TEST(BlokadaDnia, LocksSetEitherWayInEitherViewLandInTheClasssCodesViewColumn) {
+  for (const bool przedmioty : {false, true})
+    for (const bool blokuj : {false, true}) {
+      SCOPED_TRACE(std::string(przedmioty ? "subjects view" : "codes view") + (blokuj ? ", Blokuj" : ", right button"));
+      PlanBezBlokad p(przedmioty);
+      const int c = przedmioty ? 2 : 3;
+      if (blokuj) {
+        p.a.okno.blok.setValue(1);
+        klik(p.klasa(), 2, c);
+      } else {
+        p.wybierz(2, c);
+        prawy(p.klasa());
+      }
+      EXPECT_TRUE(flaga(p.a, 3, 2));
+      EXPECT_FALSE(flaga(p.a, 2, 2));
+      EXPECT_EQ(p.klasa().cellBackColorAt(2, c), kolor::Blokada);
+      // The other view shows the same lock on the same lesson, and its
+      // toggle takes it off.
+      p.a.okno.ukladplan.choose();
+      if (przedmioty) p.a.okno.ukladrecz.choose();
+      else p.a.okno.przedmioty.choose();
+      const int inna = przedmioty ? 3 : 2;
+      EXPECT_EQ(p.klasa().cellBackColorAt(2, inna), kolor::Blokada);
+      p.wybierz(2, inna);
+      prawy(p.klasa());
+      EXPECT_FALSE(flaga(p.a, 3, 2));
+      EXPECT_FALSE(flaga(p.a, 2, 2));
+    }
+}
+
+TEST(BlokadaDnia, AFillPaintsEveryCellFromItsFlagSoNoCellKeepsTheOtherViewsColour) {
+  PlanBezBlokad p;
+  // 1a's cell at row 2 (codes column 2) locked in the codes view by hand.
+  dodajGrupe(p);
+  p.wybierz(4, 2);
+  prawy(p.klasa());
+  ASSERT_TRUE(flaga(p.a, 2, 4));
+  // The subjects view: 1B stands in grid column 2 and has no lock at row 4.
+  p.a.okno.ukladplan.choose();
+  p.a.okno.przedmioty.choose();
+  for (int r = 1; r < p.klasa().rows(); ++r)
+    for (int c = 1; c < p.klasa().cols(); ++c)
+      EXPECT_NE(p.klasa().cellBackColorAt(r, c), kolor::Blokada) << r << "," << c;
+  // A toggle there follows the colour and the flag alike.
+  p.wybierz(2, 2);
+  prawy(p.klasa());
+  EXPECT_TRUE(flaga(p.a, 3, 2));
+  // Back in the codes view: 1a's lock and 1B's, each on its own column.
+  p.a.okno.ukladplan.choose();
+  p.a.okno.ukladrecz.choose();
+  for (int r = 1; r < p.klasa().rows(); ++r)
+    for (int c = 1; c < p.klasa().cols(); ++c)
+      EXPECT_EQ(p.klasa().cellBackColorAt(r, c) == kolor::Blokada, (r == 4 && c == 2) || (r == 2 && c == 3))
+          << r << "," << c;
 }
 
 TEST(BlokadaDnia, LoadedLocksArePaintedAgainByEveryFillAndKeptUnderATypedLesson) {

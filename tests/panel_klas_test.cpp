@@ -288,3 +288,27 @@ TEST_F(PanelKlas, ButtonsNeedRowsAndDays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelKlas, TheGroupsBoxOpensUntickedAfterTheTeacherPanelLeftItAtTak) {
+  klasa("1A");
+  ok();
+  nauczyciele();
+  ASSERT_EQ(o.Check3d1.value(), 1);  // the needs-a-room box
+  ASSERT_EQ(o.Check3d1.caption(), "Tak");
+  sala("10");
+  nauczyciel("Nowak", "AB");
+  ok();
+  ASSERT_FALSE(o.Panel3D2.visible() && o.nau.visible());
+  klasy();
+  EXPECT_EQ(o.Check3d1.value(), 0);
+  EXPECT_EQ(o.Check3d1.caption(), "Nie");
+  // A class added without touching the box is a whole class.
+  o.Text1.typeText("2B");
+  enter(o.Text1);
+  EXPECT_EQ(rekord("2B").substr(19, 1), "0");
+  EXPECT_EQ(a.szk.kodyKlas.find("2b"), std::string::npos);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/ekrany.h"
 #include "shell/sloty.h"
 
@@ -189,6 +191,30 @@ TEST_F(PanelNauczycieli, EditingASurnameKeepsCodeAndFlags) {
   EXPECT_EQ(o.kod.text(), "  ");
   EXPECT_EQ(o.kod.selLength(), 2);
   EXPECT_TRUE(o.kod.hasFocus());
+}
+
+TEST_F(PanelNauczycieli, ACodeChangeEndsTheSurnameEdit) {
+  nauczyciel("Nowak", "AB");
+  nauczyciel("Kowalski", "CD");
+  pisz(o.Text2, "Bezkodu");
+  enter(o.Text2);
+  // Nowak's edit starts, then his code changes: his entry moves below CD.
+  wybierzNauczyciela("AB");
+  o.nau.raiseDblClick();
+  ASSERT_TRUE(o.edycjaNauczyciela);
+  o.kod.setText("");
+  o.kod.typeText("EF");
+  enter(o.kod);
+  EXPECT_FALSE(o.edycjaNauczyciela);
+  EXPECT_EQ(o.Text2.text(), "");
+  // The next surname is a new teacher; no entry is renamed.
+  pisz(o.Text2, "nowacka");
+  enter(o.Text2);
+  std::vector<std::string> nazwiska;
+  for (const auto& r : o.nau.items()) nazwiska.push_back(shell::przytnij(r.substr(0, 23)));
+  std::sort(nazwiska.begin(), nazwiska.end());
+  EXPECT_EQ(nazwiska, (std::vector<std::string>{"Bezkodu", "CD-Kowalski", "EF-Nowak", "Nowacka"}));
+  EXPECT_TRUE(komunikaty().empty());
 }
 
 TEST_F(PanelNauczycieli, RoomEntries) {

@@ -81,6 +81,46 @@ TEST_F(Zatwierdzenie, TeacherOkRefusals) {
   EXPECT_EQ(a.szk.nazwiskaNauczycieli.substr(0, 23), "Nowak_______________" "_AB");
 }
 
+// After either stop of the teacher panel's OK, nothing but a further OK
+// leaves the panel: every menu and button that reaches another screen stays
+// disabled, also on a school whose planning was open before.
+TEST_F(Zatwierdzenie, AfterEitherStopOfTheTeacherOkOnlyOkLeavesThePanel) {
+  const auto wyjsciaZamkniete = [&](const char* opis) {
+    EXPECT_TRUE(o.Panel3D2.visible()) << opis;
+    for (platform::MenuItem* m : {&o.dane, &o.plan, &o.ukladplan})
+      EXPECT_FALSE(m->enabled()) << opis << ": " << m->name();
+    for (int i = 2; i <= 8; ++i) EXPECT_FALSE(o.pic(i).enabled()) << opis << ": pic(" << i << ")";
+  };
+  szkola();
+  o.koniec_grid.press();
+  ASSERT_TRUE(o.ukladplan.enabled() && o.pic(8).enabled());
+
+  // A teacher without a code.
+  nauczyciele();
+  pisz(o.Text2, "Bezkodu");
+  enter(o.Text2);
+  ok();
+  ASSERT_EQ(komunikaty().back(), "   Brak wszystkich kodów nauczycieli.Popraw.");
+  wyjsciaZamkniete("no code");
+  // No room left.
+  wybierzNauczyciela("   Bezkodu");
+  usun();
+  o.List1.setListIndex(0);
+  usun();
+  ASSERT_EQ(o.List1.listCount(), 0);
+  ok();
+  ASSERT_EQ(komunikaty().back(), "Brak numerów sal aby można bylo układać plan.Popraw.");
+  EXPECT_EQ(a.szk.liczbaSal, 0);
+  wyjsciaZamkniete("no room");
+
+  // Corrected, the OK goes through and the next steps open again.
+  sala("12");
+  ok();
+  EXPECT_FALSE(o.Panel3D2.visible());
+  EXPECT_TRUE(o.dane.enabled() && o.plan.enabled() && o.ukladplan.enabled());
+  for (int i = 2; i <= 8; ++i) EXPECT_TRUE(o.pic(i).enabled()) << i;
+}
+
 TEST_F(Zatwierdzenie, TeacherOkRanksBeforeItRebuildsTheTeacherTables) {
   szkola();
   godziny(1, 1, "3");  // AB in 1A

@@ -14,6 +14,7 @@
 #include "shell/przeciaganie.h"
 #include "timetable/blokady.h"
 #include "timetable/ekran_planu.h"
+#include "timetable/przyciski_ukladania.h"
 #include "timetable/siatki_dnia.h"
 
 namespace app {
@@ -84,6 +85,8 @@ void polacz(Aplikacja& a) {
   // The current day's locks.
   podlacz(o.blokada.Click, [&a] { timetable::zablokujDzien(a); });
   podlacz(o.blokada_usun.Click, [&a] { timetable::odblokujDzien(a); });
+  // The automatic-placement buttons.
+  timetable::polaczUkladanie(a);
   // The day options switch the planning screen's day.
   for (int d = 1; d <= 6; ++d)
     podlacz(o.Option3d(d).Click, [&a, d] {

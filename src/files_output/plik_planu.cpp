@@ -197,6 +197,8 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   auto& p = a.plan;
   const bool byliNauczyciele = !p.planNauczycieli[1].empty();
   const int D = z.liczbaDni;
+  // Another plan: the automatic placement starts afresh on it.
+  a.ukladanie = {};
   const auto dzien = [](int d) { return static_cast<size_t>(d); };
 
   s.rekordyKlas = std::move(z.rekordyKlas);

@@ -162,7 +162,7 @@ Godziny::Godziny() : platform::Form("godziny") {
   Panel3d4.setVisible(false);
 
   // The hint, red, above the date column.
-  etykieta(Panel3D2, "Po wpisaniu daty, naciśnij ENTER.", 200, 1400, 3600, 255);
+  etykieta(Panel3D2, "Po wpisaniu daty, naciśnij ENTER.", 200, 2650, 4500, 255);
   Panel3D2.setForeColor(kCzerwony);
   Panel3D2.setFont(verdana(true));
   Panel3D2.setVisible(false);
@@ -194,7 +194,7 @@ Godziny::Godziny() : platform::Form("godziny") {
   OLE1.setObjectClass("Excel.Sheet.8");
   OLE1.move(10450, r1, 1100, 705);
   OLE1.setToolTip("Excel");
-  etykieta(infoOle, "Przechodź do Excela naciskając lewy ALT+TAB", 8400, r2 + 330, 3150, 255, 2);
+  etykieta(infoOle, "Przechodź do Excela naciskając lewy ALT+TAB", 9000, r2, 2550, 540, 2);
   infoOle.setBorderStyle(1);
   infoOle.setVisible(false);
 

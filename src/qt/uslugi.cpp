@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QFileSystemWatcher>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <map>
 #include <QFontDatabase>
 #include <QMessageBox>

@@ -4,6 +4,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/cp1250.h"
 #include "shell/dni_tygodnia.h"
@@ -70,5 +71,12 @@ struct DaneSzkoly {
   // screen has been opened; the matrix is never emptied after that.
   bool daneLekcyjne() const { return !macierzGodzin.empty(); }
 };
+
+// The number (1-based) of the teacher whose code is `kod`, in either case;
+// 0 when none. kodyNauczycieli is a row of 4-character entries (code, then
+// the room flag and one more digit), so a 2-character search can also match
+// across an entry's end ("0C" in "AB10CD11"): only a match that falls on an
+// entry's start is a code, and the first match decides.
+int numerNauczyciela(const DaneSzkoly& s, std::string_view kod);
 
 }  // namespace school_data

@@ -182,6 +182,9 @@ void budujPlanKlas(app::Aplikacja& a) {
   const int L = s.liczbaLekcji;
   const int D = a.szk.dniPlanow();
   timetable::zerujLicznikiSal(a.szk, a.plan);
+  // New class plans: nothing of the automatic placement's lasting state
+  // belongs to them.
+  a.ukladanie = {};
 
   // One entry per class column: its code and its shift and day flag of
   // every day.

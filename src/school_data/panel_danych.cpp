@@ -412,9 +412,12 @@ void zatwierdzDane(app::Aplikacja& a) {
   }
   if (nauczyciele) {
     s.liczbaSal = o.List1.listCount();
+    // A stop keeps the panel open, and OK stays the only way out of it:
+    // every command that leaves it is disabled again, as the opening did.
     if (s.liczbaSal == 0) {
       a.zapytaj(cp1250("Brak numerów sal aby można bylo układać plan.Popraw."), 0);
       o.Panel3D2.setVisible(true);
+      zablokujMenu(a);
       return;
     }
     if (s.nauczycieleZmienieni) {
@@ -423,9 +426,7 @@ void zatwierdzDane(app::Aplikacja& a) {
       if (o.nau.listCount() != s.liczbaNauczycieliT()) {
         a.zapytaj(cp1250("   Brak wszystkich kodów nauczycieli.Popraw."), 0);
         o.Panel3D2.setVisible(true);
-        o.dane.setEnabled(false);
-        o.plan.setEnabled(false);
-        for (int i = 2; i <= 5; ++i) o.pic(i).setEnabled(false);
+        zablokujMenu(a);
         return;
       }
       // The ranking first, so that the pool length and the room tables

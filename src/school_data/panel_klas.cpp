@@ -338,6 +338,9 @@ void otworzDaneKlas(app::Aplikacja& a) {
   o.Text6.setText(std::to_string(s.zmiana2Od - 1));
   o.Text1.setText("");
   o.klasy.setListIndex(-1);
+  // The groups box is shared with the teacher panel, which leaves it at its
+  // needs-a-room "Tak": a class opens unsplit until the user ticks it.
+  o.Check3d1.setValue(0);
   o.wyborKlasy(0).setEnabled(false);
   o.wyborKlasy(1).setEnabled(false);
 

@@ -137,6 +137,10 @@ void nadajKod(app::Aplikacja& a) {
   r.replace(0, kodN.size() + 1, kodN + "-");
   o.nau.removeItem(i);
   o.nau.addItem(r);
+  // The entries moved and the surname box is emptied below: a surname edit
+  // ends here, so that the next surname typed is a new teacher and not a
+  // rename of whatever entry now stands at the edited index.
+  o.edycjaNauczyciela = false;
   o.kod.setText("");
   const std::string nowy = srodek(r, 1, 2);
   int j = 0;

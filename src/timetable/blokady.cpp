@@ -18,7 +18,6 @@ namespace {
 // The lock flags go up to this grid column, as far as the plan file keeps them.
 constexpr int kOstatniaKolumna = 100;
 
-bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
 
 void podpisBlokady(app::Aplikacja& a, int d) {
   a.okno.blokada.setCaption(a.plan.blokadaDnia[static_cast<size_t>(d)] != 0 ? "&Blokada (jest)"
@@ -51,27 +50,40 @@ void pokazPoKomendzie(app::Aplikacja& a, platform::Grid& g, int widok) {
 
 }  // namespace
 
-std::vector<int> kolumnyKodow(const app::Aplikacja& a, int d) {
+std::vector<int> kolumnyKodow(const Dokument& dok, int d) {
   std::vector<int> k{0};
-  const std::string& plan = a.plan.planKlas[static_cast<size_t>(d)];
-  for (int i = 1; i <= a.szk.liczbaKolumnKlas(); ++i) {
+  const std::string& plan = dok.plan.planKlas[static_cast<size_t>(d)];
+  for (int i = 1; i <= dok.szk.liczbaKolumnKlas(); ++i) {
     const size_t h = 3 * static_cast<size_t>(i);
     if (h <= plan.size() && plan[h - 1] != '0') k.push_back(i);
   }
   return k;
 }
 
+int kolumnaBlokady(const Dokument& dok, int d, int c) {
+  const int k = dok.plan.klasaKolumny.get(c, d);
+  if (k < 1) return 0;
+  const std::vector<int> kolumny = kolumnyKodow(dok, d);
+  const auto f = std::find(kolumny.begin() + 1, kolumny.end(), k);
+  return f == kolumny.end() ? 0 : static_cast<int>(f - kolumny.begin());
+}
+
+// A lesson's lock is kept under its class's column of the codes view, the
+// numbering of the day commands and the whole-day removals, whichever view
+// set it.
 void przelaczBlokade(app::Aplikacja& a, int d) {
   platform::Grid& g = a.okno.klasa(d);
   const int r = g.row(), c = g.col();
-  if (r < 1 || c < 1 || c > kOstatniaKolumna) return;
+  if (r < 1 || c < 1) return;
   if (wolnaLubZamknieta(g.text())) return;
+  const int kolumna = kolumnaBlokady(a, d, c);
+  if (kolumna < 1 || kolumna > kOstatniaKolumna) return;
   if (g.cellBackColor() == kolor::Blokada) {
     g.setCellBackColor(kolor::Bialy);
-    a.plan.blokadyLekcji.set(c, r, d, false);
+    a.plan.blokadyLekcji.set(kolumna, r, d, false);
   } else {
     g.setCellBackColor(kolor::Blokada);
-    a.plan.blokadyLekcji.set(c, r, d, true);
+    a.plan.blokadyLekcji.set(kolumna, r, d, true);
   }
 }
 

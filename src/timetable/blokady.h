@@ -3,6 +3,7 @@
 // with the mouse, or for the whole current day from the menu, and shows as
 // the cell's back colour.
 #pragma once
+#include "timetable/dokument.h"
 #include <vector>
 
 namespace app {
@@ -28,6 +29,10 @@ void odblokujDzien(app::Aplikacja& a);
 // The grid columns of day d in the codes view, as class columns (index 0
 // unused): every class with lessons that day, group twins included, in the
 // order of the class codes. The locks are numbered by these columns.
-std::vector<int> kolumnyKodow(const app::Aplikacja& a, int d);
+std::vector<int> kolumnyKodow(const Dokument& dok, int d);
+
+// The lock column of grid column c of klasa(d) as last filled, in either
+// view: the codes-view column of the class it shows; 0 when it shows none.
+int kolumnaBlokady(const Dokument& dok, int d, int c);
 
 }  // namespace timetable

@@ -4,11 +4,13 @@
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"
+#include "timetable/blokady.h"
 #include "timetable/kolory.h"
 #include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
 #include "timetable/komorki_planu.h"
+#include "timetable/lekcja.h"
 #include "timetable/wpis_lekcji.h"
 
 namespace timetable {
@@ -21,12 +23,13 @@ void planZmieniony(app::Aplikacja& a) { a.szk.lekcjeZmienione = true; }
 
 namespace {
 
-bool wolnaLubZamknieta(const std::string& t) { return t == "==" || t == "  "; }
 
 // The cell turns white and loses its lock.
 void odblokuj(app::Aplikacja& a, platform::Grid& g) {
   g.setCellBackColor(kolor::Bialy);
-  a.plan.blokadyLekcji.set(g.col(), g.row(), a.zaznaczenie.biezacyDzien, false);
+  const int d = a.zaznaczenie.biezacyDzien;
+  const int kolumna = kolumnaBlokady(a, d, g.col());
+  if (kolumna >= 1) a.plan.blokadyLekcji.set(kolumna, g.row(), d, false);
 }
 
 // The number of lessons still to place of the teacher whose code (either
@@ -376,11 +379,26 @@ void klawiszWGoreKlasy(app::Aplikacja& a, int d, int& kod) {
   if (!planPusty(s, p, FormaPlanuPustego::SaleWolne)) o.pic(4).setEnabled(false);
 }
 
+namespace {
+
+// Shows a lesson taken out: the teacher grid's current row follows, as it
+// does for a typed code, then the change (or the refused cell's text).
+void pokazWyjecie(app::Aplikacja& a, int d, const ZmianaWpisu& z) {
+  a.okno.naucz(d).setRow(z.R);
+  a.zaznaczenie.pozycjaPrzedmiotu = z.pozycjaPrzedmiotu;
+  if (z.odmowa != Odmowa::Brak) {
+    a.zaznaczenie.staryKod.clear();
+    a.okno.klasa(d).setTextMatrix(z.R, z.kolumna, z.tekstKlasy);
+    return;
+  }
+  pokazZmiane(a, d, z);
+}
+
+}  // namespace
+
 void UsuwanieDanych(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& w = a.zaznaczenie;
-  const auto& s = a.szk;
-  auto& p = a.plan;
   const int d = w.biezacyDzien;
   platform::Grid& g = o.klasa(d);
   step([&] {
@@ -390,17 +408,18 @@ void UsuwanieDanych(app::Aplikacja& a) {
     o.naucz(d).setVisible(false);
     zmianaKomorkiKlasy(a, d);
   });
-  for (int r = 1; r <= s.liczbaLekcji; ++r)
-    for (int j = 1; j <= p.liczbaKolumn[static_cast<size_t>(d)]; ++j)
-      step([&] {
-        const long P = komorkaKlasy(s, r, p.klasaKolumny.get(j, d));
-        if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d)], P, 2))) return;
-        g.selectCell(r, j);
-        if (p.blokadyLekcji.get(j, r, d) || wolnaLubZamknieta(g.text())) return;
-        w.wpis = "  ";
-        wpisLekcji(a, d);
-      });
-  step([&] { g.selectCell(2, 1); });
+  // Every lesson of the day that is not locked, without selecting its cell;
+  // the grids follow each change.
+  const CzyszczenieDnia c = wyczyscDzien(a, d);
+  for (const ZmianaWpisu& z : c.zmiany) step([&] { pokazWyjecie(a, d, z); });
+  // Row 2, column 1 selected, its selection state taken afresh (also when
+  // it was the current cell already).
+  step([&] {
+    if (c.lekcjaWDniu && g.row() == 2 && g.col() == 1)
+      zmianaKomorkiKlasy(a, d);
+    else
+      g.selectCell(2, 1);
+  });
   o.Text3.setVisible(true);
   o.text3_bis.setVisible(false);
   w.usuwanieSeryjne = 0;
@@ -419,11 +438,8 @@ void UsuwanieWpisu(app::Aplikacja& a, int wiersz, int kolumna) {
   step([&] {
     const long P = komorkaKlasy(s, wiersz, p.klasaKolumny.get(kolumna, d));
     if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d)], P, 2))) return;
-    g.selectCell(wiersz, kolumna);
-    if (wolnaLubZamknieta(g.text())) return;
-    w.wpis = "  ";
-    w.staryKod = g.text();
-    wpisLekcji(a, d);
+    if (wolnaLubZamknieta(g.textMatrix(wiersz, kolumna))) return;
+    pokazWyjecie(a, d, wpiszLekcje(a, d, wiersz, kolumna, "  "));
   });
   w.edycjaKomorkiKlasy = 0;
   a.widok.trybWidoku = 2;

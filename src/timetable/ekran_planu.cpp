@@ -7,6 +7,7 @@
 #include "app/aplikacja.h"
 #include "school_data/nauczyciele.h"
 #include "shell/sloty.h"
+#include "timetable/blokady.h"
 #include "timetable/kolory.h"
 #include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
@@ -93,7 +94,6 @@ bool nicNieUmieszczono(const app::Aplikacja& a) {
 
 void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
-  auto& w = a.zaznaczenie;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
   const long H = school_data::sumaGodzin(a);
   s.pelnaDlugoscPuli = 3 * H + 2 * static_cast<long>(s.kodyKlas.size());
@@ -122,7 +122,6 @@ void policzPlanowanie(app::Aplikacja& a) {
 void przygotujPlanowanie(app::Aplikacja& a) {
   auto& o = a.okno;
   auto& s = a.szk;
-  auto& w = a.zaznaczenie;
   // Every other screen's controls go.
   step([&] {
     pokaz({&o.Panel3D2, &o.grid, &o.PanelPrzed, &o.exel, &o.UwagaText, &o.Panel3d5, &o.Text3, &o.text3_bis,
@@ -366,16 +365,20 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
     for (int j = 1; j <= J; ++j) t += komorka(0, p.klasaKolumny.get(j, d)) + "\t";
     g.setClip(t);
   });
-  // Locked lessons.
+  // Every cell's colour from its lesson's lock (kept under the class's
+  // column of the codes view): the lock colour, or the grid's own, so that
+  // no cell keeps a colour the other view or an earlier fill left on it.
   step([&] {
-    const int kolumny = std::min(g.cols() - 1, static_cast<int>(p.blokadyLekcji.columns()) - 1);
-    for (int r = 1; r <= L; ++r)
-      for (int c = 1; c <= kolumny; ++c)
-        if (p.blokadyLekcji.get(c, r, d)) {
-          g.setRow(r);
-          g.setCol(c);
-          g.setCellBackColor(kolor::Blokada);
-        }
+    const int ostatnia = static_cast<int>(p.blokadyLekcji.columns()) - 1;
+    for (int c = 1; c < g.cols(); ++c) {
+      const int kolumna = kolumnaBlokady(a, d, c);
+      for (int r = 1; r <= L && r < g.rows(); ++r) {
+        const bool blokada = kolumna >= 1 && kolumna <= ostatnia && p.blokadyLekcji.get(kolumna, r, d);
+        g.setRow(r);
+        g.setCol(c);
+        g.setCellBackColor(blokada ? kolor::Blokada : kolor::Siatki);
+      }
+    }
   });
   // Shown, and marked filled.
   a.widok.trybWidoku = v;
@@ -567,7 +570,6 @@ void nauczGotFocus(app::Aplikacja& a, int d) {
 
 void nauczLostFocus(app::Aplikacja& a, int d) {
   auto& o = a.okno;
-  auto& w = a.zaznaczenie;
   platform::Grid& g = o.naucz(d);
   if (a.widok.trybWidoku == 0) {
     int& znak = a.siatki.oznaczonaKolumnaNauczycieli[static_cast<size_t>(d)];

@@ -24,4 +24,7 @@ inline void pisz(std::string& s, std::string_view t, long pos) {
   s.replace(static_cast<size_t>(pos - 1), t.size(), t);
 }
 
+// A class cell that holds no lesson: free ("==") or closed (two blanks).
+inline bool wolnaLubZamknieta(std::string_view t) { return t == "==" || t == "  "; }
+
 }  // namespace timetable

@@ -1,7 +1,5 @@
 #include "timetable/ulozone_lekcje.h"
 
-#include "app/aplikacja.h"
-
 namespace timetable {
 
 bool planPusty(const school_data::DaneSzkoly& s, const Plan& p, FormaPlanuPustego forma) {
@@ -20,8 +18,8 @@ bool planPusty(const school_data::DaneSzkoly& s, const Plan& p, FormaPlanuPusteg
   return false;
 }
 
-bool lekcjaUlozona(const app::Aplikacja& a) {
-  return !a.plan.zajeteSale.empty() && !planPusty(a.szk, a.plan, FormaPlanuPustego::SaleWolne);
+bool lekcjaUlozona(const Dokument& dok) {
+  return !dok.plan.zajeteSale.empty() && !planPusty(dok.szk, dok.plan, FormaPlanuPustego::SaleWolne);
 }
 
 }  // namespace timetable

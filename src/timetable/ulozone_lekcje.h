@@ -4,9 +4,8 @@
 #include <string>
 
 #include "school_data/dane_szkoly.h"
+#include "timetable/dokument.h"
 #include "timetable/plan.h"
-
-namespace app { struct Aplikacja; }
 
 namespace timetable {
 
@@ -24,6 +23,6 @@ bool planPusty(const school_data::DaneSzkoly& s, const Plan& p,
                FormaPlanuPustego forma = FormaPlanuPustego::Pelna);
 
 // A lesson is placed: the rooms-in-use counters exist and are not all "0".
-bool lekcjaUlozona(const app::Aplikacja& a);
+bool lekcjaUlozona(const Dokument& dok);
 
 }  // namespace timetable

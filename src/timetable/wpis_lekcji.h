@@ -1,8 +1,12 @@
-// Manual lesson entry: one lesson put into, replaced in or taken out of a
-// class cell of a day grid, with every check and question.
+// Manual lesson entry on the planning screen: the checks and questions of
+// one lesson put into, replaced in or taken out of a class cell of a day
+// grid, then the change over the document, then the grids brought up to date
+// from what the change reports.
 #pragma once
 #include <string>
 #include <string_view>
+
+#include "timetable/lekcja.h"
 
 namespace app {
 struct Aplikacja;
@@ -16,17 +20,17 @@ namespace timetable {
 // plan, the pools and the counters as they were.
 void wpisLekcji(app::Aplikacja& a, int d);
 
+// A change made: the selection state takes the class's lessons left, and
+// the grids of day d (and Text3, unless a whole day is being cleared) show
+// the change.
+void pokazZmiane(app::Aplikacja& a, int d, const ZmianaWpisu& z);
+
 // Gaps (k 1) or distances (k 0) from row r to the teacher's nearest lessons
-// above and below, into okienkoGora and okienkoDol. S is the teacher's cell
-// of row r in planNauczycieli(d); an unavailable hour counts as free.
+// above and below, into okienkoGora and okienkoDol (see `okienka`).
 void okienkaNauczyciela(app::Aplikacja& a, int d, int r, long S, int k);
 
 // The Polish word for n free periods, into slowoOkienko.
 void odmianaOkienka(app::Aplikacja& a, int n);
 std::string slowoOkienka(int n);
-
-// Gives one lesson of class column C back to the pool record of teacher
-// `kodNauczyciela` (in that case). False when the teacher has no record.
-bool zwrocKlaseNauczycielowi(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C);
 
 }  // namespace timetable

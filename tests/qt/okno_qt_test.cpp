@@ -677,3 +677,33 @@ TEST_F(Program, TheClassPanelTakesClassesFromTheKeyboard) {
   for (const char* z : {"3", "3"}) klawisz(nazwa, 0, QString::fromLatin1(z));
   EXPECT_EQ(nazwa->text(), "");
 }
+
+namespace {
+
+// The services and the main window make no folder of theirs in the
+// temporary folder, so that a run ended by a signal leaves nothing there.
+TEST(TemporaryFolder, StartingTheProgramLeavesNothingInTheTemporaryFolder) {
+  KatalogTymczasowy tmp, folderProgramu;
+  const char* przed = std::getenv("TMPDIR");
+  const std::string stary = przed ? przed : "";
+  setenv("TMPDIR", tmp.sciezka.c_str(), 1);
+  {
+    QApplication& qt = aplikacjaQt();
+    (void)qt;
+    qtfront::Interfejs ui{[] {}};
+    qtfront::Uslugi uslugi{ui};
+    app::Aplikacja a{uslugi.uslugi()};
+    uslugi.ustawGlowna(&a.okno);
+    a.widok.folderProgramu = folderProgramu.sciezka.string();
+    ui.zdarzenie([&] { app::Main(a); });
+    ui.okno(a.okno, false);
+    QApplication::processEvents();
+    // (Qt's own runtime folder, made when no XDG_RUNTIME_DIR is set, is not the program's.)
+    for (const auto& e : std::filesystem::directory_iterator(tmp.sciezka))
+      EXPECT_EQ(e.path().filename().string().rfind("dorvask", 0), std::string::npos) << e.path();
+  }
+  if (przed) setenv("TMPDIR", stary.c_str(), 1);
+  else unsetenv("TMPDIR");
+}
+
+}  // namespace

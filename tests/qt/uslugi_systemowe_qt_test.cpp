@@ -68,7 +68,9 @@ TEST(RegistryStore, AValueWrittenIsReadBackFromTheIniFileByAnotherStore) {
   KatalogTymczasowy k;
   const std::string folder = k / "dorvask";  // not there yet
   {
-    qtfront::RejestrIni r(folder);
+    // The store of a user whose configuration folder is the temporary one.
+    Srodowisko xdg("XDG_CONFIG_HOME", k.sciezka.c_str());
+    qtfront::RejestrIni r;
     EXPECT_TRUE(platform::zapiszRejestr(r, "HKEY_CURRENT_USER", "Software\\Dorvask\\Okno", "Lewo", "200"));
     EXPECT_TRUE(platform::zapiszRejestr(r, "HKEY_CURRENT_USER", "Software/Dorvask/Okno", "Gora", "7"));
     EXPECT_TRUE(platform::zapiszRejestr(r, "HKEY_CURRENT_USER", "Software\\Dorvask", "a/b\\c%", "1"));

@@ -1,0 +1,376 @@
+#include "timetable/kroki_ukladania.h"
+
+#include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "shell/sloty.h"
+#include "timetable/pule.h"
+#include "timetable/komorki_planu.h"
+
+namespace timetable {
+
+using platform::kod48;
+using platform::znak48;
+using shell::szukaj;
+using shell::wytnij;
+
+namespace {
+
+size_t z(long pos) { return static_cast<size_t>(pos - 1); }
+
+// The numeric value of one character: its digit, 0 when it is none.
+int wartoscZnaku(char ch) { return ch >= '0' && ch <= '9' ? ch - '0' : 0; }
+
+void dodajDoLicznika(std::string& s, long Q, int o) {
+  sprawdzZakres(s, Q, 1);
+  s[z(Q)] = znak48(kod48(s[z(Q)]) + o);
+}
+
+// The class's reserved room (3 characters after its code in saleKlas), or
+// 3 blanks; the twin column's lower-case code finds none.
+std::string salaKlasy(const school_data::DaneSzkoly& s, std::string_view kodKlasy, bool& zarezerwowana) {
+  const long O = szukaj(s.saleKlas, kodKlasy);
+  zarezerwowana = O > 0;
+  return O > 0 ? wez(s.saleKlas, O + 2, 3) : std::string("   ");
+}
+
+// The class column of a code: its 2-character place in kodyKlas, 0 for none.
+int kolumnaKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
+  const std::string& kk = s.kodyKlas;
+  for (size_t i = 0; i + 2 <= kk.size(); i += 2)
+    if (kk[i] == kod[0] && kk[i + 1] == kod[1]) return static_cast<int>(i / 2 + 1);
+  return 0;
+}
+
+// Whether a teacher with needs-room flag `flaga` may take a lesson of a class
+// (with or without its own room) at slot Q.
+bool salaDostepna(const KontekstUkladania& c, char flaga, bool zarezerwowana, long Q) {
+  const auto& s = c.szk;
+  if (flaga == '0' && kod48(wez(c.plan.lekcjeBezSali, Q, 1)[0]) >= s.limitBezSali) return false;
+  if (flaga == '1' && !zarezerwowana && kod48(wez(c.plan.zajeteSale, Q, 1)[0]) >= s.liczbaSal) return false;
+  return true;
+}
+
+// Whether the gaps the lesson leaves pass in this pass: none, or exactly
+// the pass's allowance for a teacher still without a gap.
+bool okienkaPasuja(const KontekstUkladania& c, char cyfraOkienka, int przebieg) {
+  const int suma = c.okienkoGora + c.okienkoDol;
+  return suma == 0 || (wartoscZnaku(cyfraOkienka) < 1 && suma == przebieg - 1);
+}
+
+struct Lekcja {
+  int t;                       // teacher number
+  std::string kodNauczyciela;  // in the case of the lesson
+  int k;                       // class column
+  std::string kodKlasy;        // the class column's code
+  int r, d;
+  long P;                      // class cell in planKlas(d)
+  long S;                      // teacher cell in planNauczycieli(d)
+};
+
+// Cuts the candidate of the run whose "." stands at f (the previous run's
+// at e, 1 for the first) and moves the rest of the run to the list's end.
+void zdejmijIObroc(std::string& lista, long f, long e) {
+  zdejmijOstatniaZSerii(lista, f);
+  const long od = e > 1 ? e + 1 : e;
+  const long n = f - 2 - e - (e > 1 ? 1 : 0);
+  if (n > 0) {
+    sprawdzZakres(lista, od, n);
+    std::string reszta = lista.substr(z(od), static_cast<size_t>(n));
+    lista.erase(z(od), static_cast<size_t>(n));
+    lista += reszta;
+  }
+}
+
+// Writes the lesson into the three plans and the counters (the candidate is
+// already off the scanned list); the other pool is the caller's.
+void zapiszLekcje(KontekstUkladania& c, const Lekcja& l, bool drugiPrzebiegZOkienkiem) {
+  auto& s = c.szk;
+  auto& p = c.plan;
+  const size_t D = static_cast<size_t>(l.d);
+  bool zarezerwowana = false;
+  const std::string sala = salaKlasy(s, l.kodKlasy, zarezerwowana);
+  pisz(p.planNauczycieli[D], l.kodKlasy + sala, l.S);
+  pisz(p.planKlas[D], l.kodNauczyciela, l.P);
+  pisz(p.planKlasPrzedmiotow[D], l.kodNauczyciela + " " + sala, pozycjaPrzedmiotuKomorki(l.P));
+  c.ndg.rekord(l.t).lekcjeZPlanu[static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(1, l.d))] += 1;
+  const long b = 4L * (l.t - 1) + 1;
+  const char flaga = wez(s.kodyNauczycieli, b + 2, 1)[0];
+  const long Q = indeksSlotu(s, l.d, l.r);
+  if (flaga == '1' && !zarezerwowana) dodajDoLicznika(p.zajeteSale, Q, 1);
+  if (flaga == '0') dodajDoLicznika(p.lekcjeBezSali, Q, 1);
+  if (drugiPrzebiegZOkienkiem) dodajDoLicznika(s.kodyNauczycieli, b + 3, 1);
+}
+
+void pokaz(KontekstUkladania& c, const Lekcja& l) {
+  c.wiersz = l.r;
+  c.kolumna = c.plan.kolumnaKlasy.get(l.k, l.d);
+  ++c.umieszczone;
+  if (c.obserwator) c.obserwator->lekcjaPokazana(l.d, l.r, c.kolumna, l.t, l.kodNauczyciela, l.kodKlasy);
+}
+
+// Cuts the first item of `kod` from the record of `rekordKod` in a pool.
+void zdejmijZPuli(std::string& pula, std::string_view rekordKod, std::string_view kod) {
+  const long rekord = rekordPuli(pula, rekordKod);
+  if (rekord == 0 || !zdejmijLekcje(pula, rekord, kod))
+    throw platform::RuntimeError(platform::err::InvalidCall, "lesson missing from the other pool");
+}
+
+}  // namespace
+
+bool kodWielki(std::string_view k) {
+  for (char ch : k)
+    if (platform::lower(static_cast<unsigned char>(ch)) != static_cast<unsigned char>(ch)) return true;
+  return false;
+}
+
+bool kodMaly(std::string_view k) {
+  for (char ch : k)
+    if (platform::upper(static_cast<unsigned char>(ch)) != static_cast<unsigned char>(ch)) return true;
+  return false;
+}
+
+long rekordPuli(std::string_view pula, std::string_view kod) {
+  if (kod.size() != 2) return znajdzRekord(pula, kod);
+  const auto naMiejscu = [&](size_t i) {
+    return i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ';
+  };
+  if (naMiejscu(0)) return 1;
+  for (size_t i = pula.find('*'); i != std::string_view::npos; i = pula.find('*', i + 1))
+    if (naMiejscu(i + 1)) return static_cast<long>(i + 2);
+  return 0;
+}
+
+bool kodWTekscie(std::string_view tekst, std::string_view kod) {
+  const auto u0 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[0])));
+  const auto u1 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[1])));
+  const auto m0 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[0])));
+  const auto m1 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[1])));
+  const size_t n = tekst.size();
+  // A row is made of 3-character cells. When no separator between them is
+  // one of the code's characters, the code can only stand at a cell's start.
+  bool tylkoKomorki = n % 3 == 0;
+  for (size_t i = 2; tylkoKomorki && i < n; i += 3) {
+    const char x = tekst[i];
+    tylkoKomorki = x != u0 && x != u1 && x != m0 && x != m1;
+  }
+  const size_t krok = tylkoKomorki ? 3 : 1;
+  for (size_t i = 0; i + 1 < n; i += krok) {
+    const char a = tekst[i], b = tekst[i + 1];
+    if ((a == u0 && b == u1) || (a == m0 && b == m1)) return true;
+  }
+  return false;
+}
+
+std::string_view stanKomorki(const KontekstUkladania& c, int r, int k) {
+  if (r < 0 || r > c.szk.liczbaLekcji || k < 1 || k > c.szk.liczbaKolumnKlas()) return {};
+  const std::string& pk = c.plan.planKlas[static_cast<size_t>(c.dzien)];
+  const long P = komorkaKlasy(c.szk, r, k);
+  sprawdzZakres(pk, P, 2);
+  return std::string_view(pk).substr(z(P), 2);
+}
+
+std::string_view wierszPlanu(const KontekstUkladania& c, int r) {
+  const std::string& pk = c.plan.planKlas[static_cast<size_t>(c.dzien)];
+  const long n = dlugoscWiersza(c.szk);
+  const long P = r * n + 1;
+  sprawdzZakres(pk, P, n);
+  return std::string_view(pk).substr(z(P), static_cast<size_t>(n));
+}
+
+char zmianaKlasy(const KontekstUkladania& c, int k) {
+  return wez(c.plan.planKlas[static_cast<size_t>(c.dzien)], 3L * k, 1)[0];
+}
+
+int celKlasy(const KontekstUkladania& c, int k) {
+  const auto& s = c.szk;
+  const int nK = s.liczbaKolumnKlas();
+  if (k < 1 || k > nK) return 0;
+  if (c.celKolumn.size() != static_cast<size_t>(nK) + 1) {
+    c.celKolumn.assign(static_cast<size_t>(nK) + 1, 0);
+    for (int j = 1; j <= nK; ++j) {
+      const std::string kod = s.kodyKlas.substr(static_cast<size_t>(2 * (j - 1)), 2);
+      if (kodMaly(kod)) continue;
+      const std::string klucz = kod + " ";
+      for (size_t i = 0; i + 3 <= s.wierszeGodzin.size(); i += 3)
+        if (s.wierszeGodzin.compare(i, 3, klucz) == 0) {
+          const size_t r = i / 3 + 1;
+          c.celKolumn[static_cast<size_t>(j)] = r < c.celDzienny.size() ? c.celDzienny[r] : 0;
+          break;
+        }
+    }
+  }
+  return c.celKolumn[static_cast<size_t>(k)];
+}
+
+int ostatniaKlasaDnia(const KontekstUkladania& c) {
+  const int d = c.dzien;
+  return c.plan.klasaKolumny.get(c.plan.liczbaKolumn[static_cast<size_t>(d)], d);
+}
+
+int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
+  if (kod.size() != 2) return 0;
+  const std::string u = platform::upper(kod);
+  // A match counts only at a code's place: the flags and digits between the
+  // codes must not make one.
+  const std::string& kn = s.kodyNauczycieli;
+  for (size_t i = 0; i + 2 <= kn.size(); i += 4)
+    if (kn[i] == u[0] && kn[i + 1] == u[1]) return static_cast<int>(i / 4 + 1);
+  return 0;
+}
+
+std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
+  auto& pula = c.plan.pulaKlas;
+  c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
+  c.pozycjaKlasy = rekordPuli(pula, c.kodKlasy);
+  if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
+  const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
+  if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");
+  const long od = c.pozycjaKlasy + 3;
+  std::string lista = pula.substr(z(od), static_cast<size_t>(koniec - od));
+  pula.erase(z(od), static_cast<size_t>(koniec - od));
+  return lista;
+}
+
+void okienkaNauczycielaAuto(KontekstUkladania& c, int d, int r, long S, int k) {
+  const std::string& plN = c.plan.planNauczycieli[static_cast<size_t>(d)];
+  const int L = c.szk.liczbaLekcji;
+  c.okienkoGora = 0;
+  c.okienkoDol = 0;
+  const long blok = S - 5L * r;
+  sprawdzZakres(plN, blok + 5, 5L * L);
+  const auto komorka = [&](int j) { return std::string_view(plN).substr(z(blok + 5L * j), 2); };
+  for (int j = r - 1; j >= 1; --j) {
+    const auto x = komorka(j);
+    if (x != "  " && x != "..") {
+      c.okienkoGora = r - j - k;
+      break;
+    }
+  }
+  for (int i = r + 1; i <= L; ++i) {
+    const auto x = komorka(i);
+    if (x != "  " && (x != ".." || r >= 5)) {
+      c.okienkoDol = i - r - k;
+      break;
+    }
+  }
+}
+
+void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view wiersz, long P, int r, int k, int d,
+                      std::string_view prawa) {
+  const auto& s = c.szk;
+  const size_t D = static_cast<size_t>(d);
+  const int nK = s.liczbaKolumnKlas();
+  const std::string kodKolumny = wez(s.kodyKlas, 2L * k - 1, 2);
+  // Groups: a whole-class lesson never goes beside a group-2 lesson in the
+  // class's own twin column, nor a group lesson in the twin beside a
+  // whole-class one.
+  const bool maBlizniaka = k < nK && wez(s.kodyKlas, 2L * k + 1, 2) == platform::lower(kodKolumny);
+  const bool jestBlizniakiem = k > 1 && platform::upper(kodKolumny) == wez(s.kodyKlas, 2L * k - 3, 2) &&
+                               kodMaly(kodKolumny);
+  const std::string_view lewa = jestBlizniakiem ? wiersz.substr(static_cast<size_t>(3 * (k - 2)), 2) : std::string_view();
+  bool zarezerwowana = false;
+  salaKlasy(s, kodKolumny, zarezerwowana);
+  const long Q = indeksSlotu(s, d, r);
+
+  for (int przebieg = 1; przebieg <= 2; ++przebieg) {
+    bool ostatniBezOkienek = false;  // the last candidate that reached the gap test failed it
+    long e = 1;
+    long f = szukaj(lista, ".");
+    while (f > 0) {
+      const std::string kod = wez(lista, f - 2, 2);
+      const int t = nauczycielKodu(s, kod);
+      if (t == 0) throw platform::RuntimeError(platform::err::InvalidCall, "no such teacher");
+      const long S = komorkaNauczyciela(s, t, r);
+      const long b = 4L * (t - 1) + 1;
+      if (wez(c.plan.planNauczycieli[D], S, 2) != "..") {
+        okienkaNauczycielaAuto(c, d, r, S, 1);
+        const char cyfra = wez(s.kodyNauczycieli, b + 3, 1)[0];
+        if (!okienkaPasuja(c, cyfra, przebieg)) {
+          ostatniBezOkienek = true;
+        } else {
+          ostatniBezOkienek = false;
+          const bool wWierszu = kodWTekscie(wiersz, kod);
+          const bool grupa = kodMaly(kod);
+          const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
+                                       : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
+          const char flaga = wez(s.kodyNauczycieli, b + 2, 1)[0];
+          if (!wWierszu && !obokGrup && salaDostepna(c, flaga, zarezerwowana, Q)) {
+            const bool zOkienkiem = przebieg == 2 && c.okienkoGora + c.okienkoDol == 1;
+            zdejmijIObroc(lista, f, e);
+            const Lekcja l{t, kod, k, kodKolumny, r, d, P, S};
+            zapiszLekcje(c, l, zOkienkiem);
+            zdejmijZPuli(c.plan.pulaNauczycieli, kod, kodKolumny);
+            pokaz(c, l);
+            return;
+          }
+        }
+      }
+      if (f == static_cast<long>(lista.size())) break;
+      e = f;
+      f = szukaj(lista, ".", f + 1);
+    }
+    if (!ostatniBezOkienek) break;
+  }
+}
+
+void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::string& grupy, std::string_view kod,
+                            long S, int r, long b, int d, int tryb) {
+  const auto& s = c.szk;
+  const size_t D = static_cast<size_t>(d);
+  const int nK = s.liczbaKolumnKlas();
+  std::string& lista = tryb == 2 ? calaKlasa : grupy;
+  const int t = static_cast<int>((b - 1) / 4 + 1);
+  const char flaga = wez(s.kodyNauczycieli, b + 2, 1)[0];
+  const long Q = indeksSlotu(s, d, r);
+  const std::string kodLekcji(kod);
+
+  for (int przebieg = 1; przebieg <= 2; ++przebieg) {
+    bool ostatniBezOkienek = false;
+    long e = 1;
+    long f = szukaj(lista, ".");
+    while (f > 0) {
+      c.kodKlasy = wez(lista, f - 2, 2);
+      c.nrKlasy = kolumnaKodu(s, c.kodKlasy);
+      const int k = c.nrKlasy;
+      const bool maly = kodMaly(c.kodKlasy);
+      bool dalej = k > 0 && (tryb == 3 ? maly : !maly);
+      if (dalej && tryb == 2 && k < nK && wez(s.kodyKlas, 2L * k + 1, 2) == platform::lower(c.kodKlasy))
+        dalej = !kodMaly(stanKomorki(c, r, k + 1));
+      if (dalej && tryb == 3 && k > 1) {
+        const auto lewa = stanKomorki(c, r, k - 1);
+        dalej = wolna(lewa) || !kodWielki(lewa);
+      }
+      if (dalej) {
+        const long P = komorkaKlasy(s, r, k);
+        dalej = wez(c.plan.planKlas[D], P, 2) == "==" &&
+                (r >= s.zmiana2Od || wartoscZnaku(zmianaKlasy(c, k)) <= 1);
+        if (dalej) {
+          okienkaNauczycielaAuto(c, d, r, S, 1);
+          const char cyfra = wez(s.kodyNauczycieli, b + 3, 1)[0];
+          if (!okienkaPasuja(c, cyfra, przebieg)) {
+            ostatniBezOkienek = true;
+          } else {
+            ostatniBezOkienek = false;
+            bool zarezerwowana = false;
+            salaKlasy(s, c.kodKlasy, zarezerwowana);
+            if (salaDostepna(c, flaga, zarezerwowana, Q)) {
+              const bool zOkienkiem = przebieg == 2 && c.okienkoGora + c.okienkoDol == 1;
+              const Lekcja l{t, kodLekcji, k, c.kodKlasy, r, d, P, S};
+              zdejmijIObroc(lista, f, e);
+              zapiszLekcje(c, l, zOkienkiem);
+              zdejmijZPuli(c.plan.pulaKlas, l.kodKlasy, kodLekcji);
+              pokaz(c, l);
+              return;
+            }
+          }
+        }
+      }
+      if (f == static_cast<long>(lista.size())) break;
+      e = f;
+      f = szukaj(lista, ".", f + 1);
+    }
+    if (!ostatniBezOkienek) break;
+  }
+}
+
+}  // namespace timetable

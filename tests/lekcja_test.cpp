@@ -1,0 +1,156 @@
+// The lesson change over the document alone: a typed code placed and taken
+// out with no question and no window, its report, its refusals, and the
+// day's clearing, which ends as the cell-by-cell road through the screen did.
+#include <gtest/gtest.h>
+
+#include "support/planowanie_testowe.h"
+#include "timetable/edycja_klas.h"
+#include "timetable/lekcja.h"
+#include "timetable/wpis_lekcji.h"
+
+namespace {
+
+using timetable::Odmowa;
+using timetable::ZmianaWpisu;
+
+// The small plan's document as the file gives it, taken from a loaded
+// program (the loading road is tested elsewhere).
+timetable::Dokument dokumentPlanuMalego() {
+  PlanMaly p;
+  return p.a.dokument();
+}
+
+TEST(Lekcja, PlacingAndTakingOutChangeTheDocumentAndReportTheCells) {
+  timetable::Dokument dok = dokumentPlanuMalego();
+  timetable::Dokument przed = dok;
+  // AB into 1B (grid column 3) at row 3: his cell gets the class code.
+  const ZmianaWpisu z = timetable::wpiszLekcje(dok, 1, 3, 3, "AB");
+  EXPECT_EQ(z.odmowa, Odmowa::Brak);
+  EXPECT_EQ(z.tekstKlasy, "AB");
+  EXPECT_EQ(z.kolumnaNowa, 1);
+  EXPECT_EQ(z.kolumnaStara, 0);
+  EXPECT_EQ(z.C, "1B");
+  EXPECT_EQ(dok.plan.planKlas[1].substr(3 * 9 + 6, 3), "AB\t");
+  EXPECT_EQ(dok.plan.planNauczycieli[1].substr(5 * 3, 5), "1B   ");
+  EXPECT_EQ(dok.ndg.rekord(1).lekcjeZPlanu[0], przed.ndg.rekord(1).lekcjeZPlanu[0] + 1);
+  EXPECT_FALSE(z.nicNieUlozone);
+
+  // Taken out again: every string, pool and counter is as it was.
+  const ZmianaWpisu u = timetable::wpiszLekcje(dok, 1, 3, 3, "==");
+  EXPECT_EQ(u.tekstKlasy, "==");
+  EXPECT_EQ(u.kolumnaStara, 1);
+  EXPECT_EQ(u.kolumnaNowa, 0);
+  EXPECT_EQ(u.pulaKlasy, timetable::znajdzMiejsce(przed, 1, 3, 3, "  ").pulaKlasy);
+  for (int d = 1; d <= 3; ++d) {
+    EXPECT_EQ(dok.plan.planKlas[d], przed.plan.planKlas[d]) << d;
+    EXPECT_EQ(dok.plan.planKlasPrzedmiotow[d], przed.plan.planKlasPrzedmiotow[d]) << d;
+    EXPECT_EQ(dok.plan.planNauczycieli[d], przed.plan.planNauczycieli[d]) << d;
+  }
+  EXPECT_EQ(dok.plan.pulaKlas, przed.plan.pulaKlas);
+  EXPECT_EQ(dok.plan.pulaNauczycieli, przed.plan.pulaNauczycieli);
+  EXPECT_EQ(dok.plan.zajeteSale, przed.plan.zajeteSale);
+  EXPECT_EQ(dok.plan.lekcjeBezSali, przed.plan.lekcjeBezSali);
+  EXPECT_EQ(dok.plan.wolneSale, przed.plan.wolneSale);
+  EXPECT_EQ(dok.ndg.rekord(1).lekcjeZPlanu, przed.ndg.rekord(1).lekcjeZPlanu);
+}
+
+TEST(Lekcja, ARefusedCodeChangesNothing) {
+  struct Przypadek {
+    const char* opis;
+    int wiersz, kolumna;
+    const char* kod;
+    Odmowa odmowa;
+    const char* tekst;
+  } przypadki[] = {
+      // AB teaches 1A at row 2.
+      {"a busy teacher", 2, 3, "AB", Odmowa::NauczycielMaLekcje, "CD"},
+      // A group code beside a whole-class lesson of 1A at row 2.
+      {"a group beside its whole class", 2, 2, "ef", Odmowa::KlasaMaLekcje, "=="},
+  };
+  for (const Przypadek& c : przypadki) {
+    timetable::Dokument dok = dokumentPlanuMalego();
+    const timetable::Dokument przed = dok;
+    const ZmianaWpisu z = timetable::wpiszLekcje(dok, 1, c.wiersz, c.kolumna, c.kod);
+    EXPECT_EQ(z.odmowa, c.odmowa) << c.opis;
+    EXPECT_EQ(z.tekstKlasy, c.tekst) << c.opis;
+    EXPECT_EQ(dok.plan.planKlas[1], przed.plan.planKlas[1]) << c.opis;
+    EXPECT_EQ(dok.plan.pulaKlas, przed.plan.pulaKlas) << c.opis;
+    EXPECT_EQ(dok.plan.pulaNauczycieli, przed.plan.pulaNauczycieli) << c.opis;
+  }
+}
+
+// What the screen shows and keeps after a day is cleared.
+struct Ekran {
+  Migawka dane;
+  std::vector<std::string> klasy, nauczyciele;
+  int wiersz, kolumna, wierszN, kolumnaN;
+  int nrKlasy, biezacyWiersz;
+  long pozycjaKlasy;
+  std::string staryKod, pulaBiezacejKlasy, text3;
+  bool operator==(const Ekran&) const = default;
+};
+
+Ekran ekran(PlanMaly& p) {
+  Ekran e{migawka(p.a), {}, {}, p.klasa().row(), p.klasa().col(), p.naucz().row(), p.naucz().col(),
+          p.a.zaznaczenie.nrKlasy, p.a.zaznaczenie.biezacyWiersz, p.a.zaznaczenie.pozycjaKlasy,
+          p.a.zaznaczenie.staryKod, p.a.zaznaczenie.pulaBiezacejKlasy, p.a.okno.Text3.text()};
+  for (platform::Grid* g : {&p.klasa(), &p.naucz()})
+    for (int r = 0; r < g->rows(); ++r)
+      for (int c = 0; c < g->cols(); ++c) (g == &p.klasa() ? e.klasy : e.nauczyciele).push_back(g->textMatrix(r, c));
+  return e;
+}
+
+// The clearing as the screen did it before it had the change of its own:
+// each lesson cell selected, then the entry of two blanks.
+void wyczyscKomorkaPoKomorce(PlanMaly& p) {
+  app::Aplikacja& a = p.a;
+  auto& w = a.zaznaczenie;
+  const int d = w.biezacyDzien;
+  platform::Grid& g = p.klasa(d);
+  w.usuwanieSeryjne = -1;
+  timetable::planZmieniony(a);
+  g.setVisible(false);
+  p.naucz(d).setVisible(false);
+  timetable::zmianaKomorkiKlasy(a, d);
+  for (int r = 1; r <= a.szk.liczbaLekcji; ++r)
+    for (int j = 1; j <= a.plan.liczbaKolumn[static_cast<size_t>(d)]; ++j) {
+      const std::string komorka = p.komorkaPlanu(r, a.plan.klasaKolumny.get(j, d), d).substr(0, 2);
+      if (komorka == "==" || komorka == "  ") continue;
+      g.selectCell(r, j);
+      if (a.plan.blokadyLekcji.get(j, r, d) || g.text() == "==" || g.text() == "  ") continue;
+      w.wpis = "  ";
+      timetable::wpisLekcji(a, d);
+    }
+  g.selectCell(2, 1);
+  a.okno.Text3.setVisible(true);
+  a.okno.text3_bis.setVisible(false);
+  w.usuwanieSeryjne = 0;
+  a.okno.Panel3D5text.setCaption("");
+  w.wpis.clear();
+}
+
+TEST(Lekcja, ClearingADayEndsAsTheCellByCellRoadThroughTheScreenDid) {
+  // Locked and unlocked lessons, one of them at row 2, column 1 itself, and
+  // the selection starting there or elsewhere.
+  for (const bool naPoczatku : {false, true}) {
+    PlanMaly stara, nowa;
+    for (PlanMaly* p : {&stara, &nowa}) {
+      p->wpisz(3, 3, "AB");
+      p->wpisz(4, 1, "CD");
+      p->wybierz(2, 1);
+      p->klasa().userMouseDown(platform::mouse::Right, 0, 1, 1, 2, 1);  // unlocks 1A at row 2
+      p->klasa().userMouseUp(platform::mouse::Right, 0, 1, 1, 2, 1);
+      if (!naPoczatku) p->wybierz(5, 2);
+      p->t.dialog.pokazane.clear();
+    }
+    wyczyscKomorkaPoKomorce(stara);
+    timetable::UsuwanieDanych(nowa.a);
+    EXPECT_TRUE(nowa.t.dialog.pokazane.empty());
+    EXPECT_EQ(ekran(nowa), ekran(stara)) << naPoczatku;
+    EXPECT_EQ(nowa.komorkaPlanu(2, 3), "CD\t") << "the locked lesson stays";
+    EXPECT_EQ(nowa.komorkaPlanu(3, 3), "==\t");
+    EXPECT_EQ(nowa.t.pominieteKroki(), 0);
+  }
+}
+
+}  // namespace
