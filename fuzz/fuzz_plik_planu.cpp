@@ -1,12 +1,13 @@
-// Runs the plan-file reader over arbitrary bytes. A file that reads is
-// taken over by an application and written again; writing what was read
-// and reading it back must give the same bytes.
+// Runs the plan-file reader over arbitrary bytes. A file that reads and
+// passes the reader's checks is taken over by an application and written
+// again; writing what was read and reading it back must give the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "files_output/plik_planu.h"
+#include "files_output/sprawdzenie_planu.h"
 #include "platform/errors.h"
 #include "app/aplikacja.h"
 #include "support/fakes.h"
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files_output::ZawartoscPlanu z;
   try {
     z = files_output::zdekodujPlan(bajty);
+    files_output::sprawdzPlan(z);
   } catch (const platform::RuntimeError&) {
     return 0;
   }

@@ -80,10 +80,13 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     [ -x "$exe" ] || { echo "*** no fuzz target $exe"; failed=$((failed + 1)); continue; }
     corpus=()
     [ -d "fuzz/corpus/$name" ] && corpus=("fuzz/corpus/$name")
+    # The target's own options (its -max_len covers the largest file it reads).
+    opts=()
+    [ -f "fuzz/$name.options" ] && read -ra opts < "fuzz/$name.options"
     # New inputs go to a scratch folder, crashes to build-fuzz/artifacts/.
     work=$(mktemp -d)
     mkdir -p build-fuzz/artifacts
-    stage "fuzz $name" "$exe" -max_total_time=${DORVASK_FUZZ_SECONDS:-60} -artifact_prefix="build-fuzz/artifacts/$name-" "$work" "${corpus[@]}"
+    stage "fuzz $name" "$exe" "${opts[@]}" -max_total_time=${DORVASK_FUZZ_SECONDS:-60} -artifact_prefix="build-fuzz/artifacts/$name-" "$work" "${corpus[@]}"
     rm -rf "$work"
   done
 fi

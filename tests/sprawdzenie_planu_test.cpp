@@ -174,3 +174,33 @@ TEST(SprawdzeniePlanu, ThePlansTheProgramWritesLoad) {
     EXPECT_FALSE(f.a.szk.kodyKlas.empty());
   }
 }
+
+// A school at the limits of the format (6 days of 12 rows, 100 class
+// columns, 70 teachers, 999 rooms) loads, shows its hours and saves back the
+// same bytes from a second program.
+TEST(SprawdzeniePlanu, ASchoolAtTheLimitsOfTheFormatLoadsAndSavesBackTheSame) {
+  KatalogTymczasowy k;
+  const std::string raz = k / "raz.kln", dwa = k / "dwa.kln";
+  Ekrany e;
+  e.t.fs.fileDialog.answers.push_back({0, (fs::path(DORVASK_FIXTURES) / "szkola_duza.kln").string()});
+  e.o.pic(2).press();
+  ASSERT_EQ(e.komunikaty(), std::vector<std::string>{});
+  EXPECT_EQ(e.a.szk.liczbaKolumnKlas(), 100);
+  EXPECT_EQ(e.a.szk.liczbaNauczycieliT(), 70);
+  EXPECT_EQ(e.o.nau.listCount(), 70);
+  e.o.pic(6).press();
+  EXPECT_EQ(e.o.grid.rows(), 150 + 2);
+  EXPECT_EQ(e.o.grid.cols(), 70 + 2);
+  e.o.koniec_grid.press();
+  e.t.fs.fileDialog.answers.push_back({0, raz});
+  e.o.pic(3).press();
+  Ekrany f;
+  f.t.fs.fileDialog.answers.push_back({0, raz});
+  f.o.pic(2).press();
+  ASSERT_EQ(f.komunikaty(), std::vector<std::string>{});
+  f.t.fs.fileDialog.answers.push_back({0, dwa});
+  f.o.pic(3).press();
+  const std::string b = KatalogTymczasowy::czytaj(raz);
+  EXPECT_GT(b.size(), 400000u);
+  EXPECT_TRUE(b == KatalogTymczasowy::czytaj(dwa));
+}

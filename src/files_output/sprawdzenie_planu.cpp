@@ -59,6 +59,11 @@ bool pulaDlaKodow(std::string_view pula, std::vector<std::string> oczekiwane) {
 
 }  // namespace
 
+bool pulaWFormie(std::string_view pula) {
+  std::vector<std::string> kody;
+  return rekordyPuli(pula, kody);
+}
+
 void sprawdzPlan(const ZawartoscPlanu& z) {
   const size_t L = static_cast<size_t>(z.liczbaLekcji), D = static_cast<size_t>(z.liczbaDni);
   wymagaj(z.liczbaLekcji == 11 || z.liczbaLekcji == 12, "lesson rows");

@@ -4,6 +4,8 @@
 // and length are checked, never the sums between the pools, the hours matrix
 // and the placed lessons, so every plan the program writes passes.
 #pragma once
+#include <string_view>
+
 #include "files_output/plik_planu_kodek.h"
 
 namespace files_output {
@@ -11,5 +13,10 @@ namespace files_output {
 // Throws platform::RuntimeError(err::SubscriptRange) whose text names the
 // first check that does not hold.
 void sprawdzPlan(const ZawartoscPlanu& z);
+
+// A pool made of whole records: a code, a blank, items of 3 characters and
+// "*", where an item is a code and a blank or ".", the items of one run share
+// their code and a run ends in ".".
+bool pulaWFormie(std::string_view pula);
 
 }  // namespace files_output

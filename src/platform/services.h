@@ -47,6 +47,8 @@ class Clipboard {
   virtual ~Clipboard() = default;
   virtual void clear() = 0;
   virtual void setText(const std::string& cp1250Text) = 0;
+  // The clipboard's text in code page 1250; characters that the code page
+  // cannot hold are left out, never turned into another character.
   virtual std::string text() = 0;
 };
 

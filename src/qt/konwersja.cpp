@@ -13,6 +13,15 @@ QString tekst(const std::string& cp) { return QString::fromStdString(platform::u
 
 std::string cp1250(const QString& s) { return platform::cp1250(s.toStdString()); }
 
+std::string cp1250Zachowane(const QString& s) {
+  std::string r;
+  for (const char32_t u : s.toUcs4()) {
+    const unsigned char b = platform::byteOf(u);
+    if (b != 0 || u == 0) r += static_cast<char>(b);
+  }
+  return r;
+}
+
 QColor kolor(platform::Colour c, const QPalette& p) {
   if ((c & 0xFF000000u) == 0x80000000u) {
     switch (c & 0xFF) {

@@ -13,6 +13,9 @@ namespace qtfront {
 
 QString tekst(const std::string& cp1250);
 std::string cp1250(const QString& s);
+// The characters of s that code page 1250 holds, the others left out: what a
+// data string can keep of a text from outside the program.
+std::string cp1250Zachowane(const QString& s);
 
 // &H00BBGGRR, or a system colour &H800000nn taken from the palette.
 QColor kolor(platform::Colour c, const QPalette& paleta);

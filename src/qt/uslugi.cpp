@@ -194,7 +194,7 @@ class Schowek : public platform::Clipboard {
  public:
   void clear() override { QApplication::clipboard()->clear(); }
   void setText(const std::string& t) override { QApplication::clipboard()->setText(tekst(t)); }
-  std::string text() override { return cp1250(QApplication::clipboard()->text()); }
+  std::string text() override { return cp1250Zachowane(QApplication::clipboard()->text()); }
 };
 
 class Otwieranie : public platform::ShellOpen {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -442,6 +443,39 @@ TEST_F(Program, DeleteInTheDataListsRemovesTheSelectedEntry) {
   EXPECT_EQ(teksty(sale), QStringList{"12"});
   EXPECT_EQ(sale->currentRow(), -1);
   EXPECT_EQ(platform::skippedSteps().count, pominiete);
+}
+
+// Characters that code page 1250 cannot hold never reach a data string:
+// typed, they are swallowed like a key a filter refuses; pasted, the paste
+// keeps the characters the code page holds.
+TEST_F(Program, TextOutsideTheCodePageIsRefusedTypedOrPasted) {
+  auto& o = a.okno;
+  const QString obcy = QString::fromUtf8("Иванов 山田 😀 ");
+  const auto pisz = [&](QLineEdit* w, const QString& t) {
+    for (const char32_t u : t.toUcs4()) klawisz(w, 0, QString::fromUcs4(&u, 1));
+  };
+  qobject_cast<QPushButton*>(ui.widget(o.pic(4)))->click();
+  auto* nazwa = qobject_cast<QLineEdit*>(ui.widget(o.Text1));
+  ASSERT_NE(nazwa, nullptr);
+  pisz(nazwa, obcy + "1a");
+  EXPECT_EQ(o.Text1.text(), "1A");
+  klawisz(nazwa, Qt::Key_Return, "\r");
+  EXPECT_EQ(a.szk.kodyKlas, "1A");
+
+  ui.zdarzenie([&] { school_data::otworzDaneNauczycieli(a); });
+  auto* nazwisko = qobject_cast<QLineEdit*>(ui.widget(o.Text2));
+  ASSERT_NE(nazwisko, nullptr);
+  ASSERT_TRUE(nazwisko->isVisible());
+  pisz(nazwisko, obcy + QString::fromUtf8("Zażółć"));
+  EXPECT_EQ(o.Text2.text(), platform::cp1250("Zażółć"));
+  ui.zdarzenie([&] { o.Text2.setText(""); });
+  QApplication::clipboard()->setText(obcy + QString::fromUtf8("Gęś?"));
+  QKeyEvent wklej(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(nazwisko, &wklej);
+  EXPECT_EQ(o.Text2.text(), platform::cp1250("Gęś?"));  // the paste's own "?" stays
+  klawisz(nazwisko, Qt::Key_Return, "\r");
+  ASSERT_EQ(o.nau.listCount(), 1);
+  EXPECT_EQ(o.nau.list(0).substr(3, 20), platform::cp1250("Gęś?") + std::string(16, ' '));
 }
 
 TEST_F(Program, EnterReleasedInATeacherCellBooksTheTypedRoom) {
