@@ -176,3 +176,51 @@ TEST_F(Wyjscie, AFailedSaveLeavesTheProgramRunningAndThePlanUnsaved) {
   EXPECT_FALSE(wyjdz());
   EXPECT_EQ(pytania(), 2);
 }
+
+// Closing the window's frame: with unsaved work the exit command's question,
+// with nothing changed the unload at once. The front-end asks QueryUnload,
+// then unloads unless it was cancelled.
+TEST(ZamkniecieOkna, ClosingTheFrameOverUnsavedWorkAsksTheExitsQuestion) {
+  struct Case { const char* opis; bool zmiana; int przycisk; bool zapis; bool zamkniete, zapisane, geometria; } cases[] = {
+      {"nothing changed", false, 0, false, true, false, true},
+      {"Tak, saved", true, 1, true, true, true, false},  // ends inside the save, no unload
+      {"Tak, save cancelled", true, 1, false, false, false, false},
+      {"Nie", true, 2, false, true, false, true},
+      {"Anuluj", true, 3, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opis);
+    AplikacjaTestowa u;
+    KatalogTymczasowy kat;
+    u.a.widok.sciezka = kat.sciezka.string();
+    jednaKlasa(u.a);
+    u.a.okno.pic(3).setEnabled(true);
+    u.a.szk.lekcjeZmienione = c.zmiana;
+    if (c.przycisk) u.dialog.dodaj({c.przycisk, false, {}});
+    if (c.zapis) u.fs.fileDialog.answers.push_back({0, kat / "plan.kln"});
+    u.fs.clipboard.content = "x";
+
+    bool zamkniete = false;
+    try {
+      int anuluj = 0;
+      u.a.okno.QueryUnload(anuluj);
+      if (anuluj == 0) {
+        u.a.okno.Unload();
+        zamkniete = true;
+      }
+    } catch (const platform::ProgramEnded&) {
+      zamkniete = true;
+    }
+    EXPECT_EQ(zamkniete, c.zamkniete);
+    EXPECT_EQ(u.dialog.teksty(), c.zmiana ? std::vector<std::string>{kPytanie} : std::vector<std::string>{});
+    EXPECT_EQ(KatalogTymczasowy::istnieje(kat / "plan.kln"), c.zapisane);
+    EXPECT_EQ(KatalogTymczasowy::istnieje(kat / "param.dat"), c.geometria);
+    EXPECT_EQ(u.fs.programEnd.endedNow, c.zapisane ? 1 : 0);
+    // A window that stays open is one the exit left open: clipboard cleared,
+    // the work still unsaved.
+    if (!c.zamkniete) {
+      EXPECT_EQ(u.fs.clipboard.content, "");
+      EXPECT_TRUE(u.a.szk.lekcjeZmienione);
+    }
+  }
+}

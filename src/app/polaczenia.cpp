@@ -36,6 +36,7 @@ void polacz(Aplikacja& a) {
   // The main window's own events.
   podlacz(o.Load, [&a] { wczytajOkno(a); });
   podlacz(o.Resize, [&a] { rozmiescOkno(a); });
+  podlacz(o.QueryUnload, [&a](int& anuluj) { zamykanieOkna(a, anuluj); });
   podlacz(o.Unload, [&a] { zamknijOkno(a); });
   shell::polaczPrzeciaganieOkna(o, a);
   shell::przeciaganyPanel(a, o.Panel3D2);

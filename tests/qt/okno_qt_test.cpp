@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -296,6 +298,38 @@ TEST_F(Program, ClosingTheFrameWritesTheGeometryAsksNothingAndEnds) {
   EXPECT_EQ(pole(121), std::lround(s));
   EXPECT_EQ(pole(131), std::lround(w));
   EXPECT_NE(pole(101), 1200);
+}
+
+// Over unsaved work the frame's close asks the exit command's question:
+// "Anuluj" keeps the window, "Nie" ends the program and writes its place.
+TEST_F(Program, ClosingTheFrameOverUnsavedWorkAsksTheExitsQuestion) {
+  ui.zdarzenie([&] {
+    a.szk.liczbaLekcji = 12;
+    a.okno.klasy.addItem("1A" + std::string(17, ' ') + "01111111111");
+    a.szk.lekcjeZmienione = true;
+  });
+  const auto odpowiedz = [&](platform::Button& b, std::string& pytanie) {
+    QTimer::singleShot(0, [&] {
+      if (!QApplication::activeModalWidget()) return;
+      pytanie = a.informa.Panel_tek.text();
+      qobject_cast<QPushButton*>(ui.widget(b))->click();
+    });
+  };
+  std::string pytanie;
+  odpowiedz(a.informa.Command_tek3, pytanie);
+  okno->close();
+  QApplication::processEvents();
+  EXPECT_EQ(pytanie, platform::cp1250("Czy przed wyjściem zapisać plan na dysk ?"));
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_FALSE(ui.zakonczony());
+
+  pytanie.clear();
+  odpowiedz(a.informa.Command_tek2, pytanie);
+  okno->close();
+  EXPECT_FALSE(pytanie.empty());
+  EXPECT_TRUE(ui.zakonczony());
+  EXPECT_EQ(zakonczenia, 1);
+  EXPECT_FALSE(okno->isVisible());
 }
 
 TEST_F(Program, GridClicksAndArrowsMoveTheCurrentCell) {
@@ -738,6 +772,89 @@ TEST(TemporaryFolder, StartingTheProgramLeavesNothingInTheTemporaryFolder) {
   }
   if (przed) setenv("TMPDIR", stary.c_str(), 1);
   else unsetenv("TMPDIR");
+}
+
+}  // namespace
+
+namespace {
+
+// The captions of the labels and buttons under a container that do not show
+// whole in their controls at the design sizes, and the controls that stand
+// out of the panel holding them.
+std::vector<std::string> obcieteNapisy(qtfront::Interfejs& ui, const platform::Container& c, bool panel) {
+  std::vector<std::string> r;
+  const QWidget* rodzic = ui.widget(c);
+  for (platform::Control* m : c.children()) {
+    QWidget* w = ui.widget(*m);
+    if (!w || !w->isVisible()) continue;
+    const std::string nazwa = m->name() + (m->index() >= 0 ? "(" + std::to_string(m->index()) + ")" : "");
+    if (panel && rodzic && (w->x() < 0 || w->y() < 0 || w->geometry().right() >= rodzic->width() ||
+                            w->geometry().bottom() >= rodzic->height()))
+      r.push_back(nazwa + " stands out of " + c.name());
+    QString t;
+    bool zawija = false;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      t = l->text();
+      zawija = l->wordWrap();
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+      t = b->text();
+    }
+    if (!t.isEmpty()) {
+      const QFontMetrics fm(w->font());
+      const QRect obszar = w->contentsRect();
+      bool cale;
+      if (zawija) {
+        const QRect potrzeba = fm.boundingRect(QRect(0, 0, obszar.width(), 10000), Qt::TextWordWrap, t);
+        cale = potrzeba.width() <= obszar.width() && potrzeba.height() <= obszar.height() + 2;
+      } else {
+        cale = fm.horizontalAdvance(t) <= obszar.width() - 2;
+      }
+      if (!cale)
+        r.push_back(nazwa + " '" + t.toStdString() + "' needs " + std::to_string(fm.horizontalAdvance(t)) + " x " +
+                    std::to_string(fm.height()) + " px, has " + std::to_string(obszar.width()) + " x " +
+                    std::to_string(obszar.height()));
+    }
+    if (auto* k = dynamic_cast<const platform::Container*>(m)) {
+      const auto dalej = obcieteNapisy(ui, *k, true);
+      r.insert(r.end(), dalej.begin(), dalej.end());
+    }
+  }
+  return r;
+}
+
+using Napisy = std::vector<std::string>;
+
+TEST_F(Program, EveryCaptionOfTheDataPanelsShowsWholeInItsControl) {
+  auto& o = a.okno;
+  const auto sprawdz = [&](const char* ekran) {
+    QApplication::processEvents();
+    EXPECT_EQ(obcieteNapisy(ui, o, false), Napisy{}) << ekran;
+  };
+  ui.zdarzenie([&] {
+    o.dane.Click();
+    o.daneklas.choose();
+  });
+  sprawdz("class panel");
+  wczytajMalyPlan();
+  ui.zdarzenie([&] {
+    o.dane.Click();
+    o.danenaucz.choose();
+  });
+  sprawdz("teacher panel");
+  ui.zdarzenie([&] { o.wyborKlasy(2).press(); });
+  ui.zdarzenie([&] {
+    o.dane.Click();
+    o.danelekcje.choose();
+  });
+  sprawdz("lesson hours");
+  ui.zdarzenie([&] { o.koniec_grid.press(); });
+  widokKodow();
+  sprawdz("codes view");
+  ui.zdarzenie([&] {
+    o.ukladplan.Click();
+    o.przedmioty.choose();
+  });
+  sprawdz("subjects view");
 }
 
 }  // namespace
