@@ -109,10 +109,11 @@ void pokaz(KontekstUkladania& c, const Lekcja& l) {
 }
 
 // Cuts the first item of `kod` from the record of `rekordKod` in a pool.
-void zdejmijZPuli(std::string& pula, std::string_view rekordKod, std::string_view kod) {
-  const long rekord = rekordPuli(pula, rekordKod);
+void zdejmijZPuli(KontekstUkladania& c, std::string& pula, std::string_view rekordKod, std::string_view kod) {
+  const long rekord = rekordPuli(c, pula, rekordKod);
   if (rekord == 0 || !zdejmijLekcje(pula, rekord, kod))
     throw platform::RuntimeError(platform::err::InvalidCall, "lesson missing from the other pool");
+  zmianaPuli(c, pula, rekord, -3);
 }
 
 }  // namespace
@@ -138,6 +139,58 @@ long rekordPuli(std::string_view pula, std::string_view kod) {
   for (size_t i = pula.find('*'); i != std::string_view::npos; i = pula.find('*', i + 1))
     if (naMiejscu(i + 1)) return static_cast<long>(i + 2);
   return 0;
+}
+
+void IndeksPuli::zbuduj(std::string_view pula) {
+  numer_.assign(65536, 0);
+  poczatki_.clear();
+  dlugosc_ = pula.size();
+  gotowy_ = true;
+  size_t b = 0;  // 0-based start of a record: the pool's start or right after a "*"
+  for (;;) {
+    if (b + 3 <= pula.size() && pula[b + 2] == ' ') {
+      const size_t n = static_cast<unsigned char>(pula[b]) * 256u + static_cast<unsigned char>(pula[b + 1]);
+      poczatki_.push_back(static_cast<long>(b + 1));
+      if (numer_[n] == 0) numer_[n] = static_cast<int>(poczatki_.size());
+    }
+    const size_t g = pula.find('*', b);
+    if (g == std::string_view::npos) break;
+    b = g + 1;
+  }
+}
+
+long IndeksPuli::znajdz(std::string_view pula, std::string_view kod) {
+  if (kod.size() != 2) return znajdzRekord(pula, kod);
+  const size_t n = static_cast<unsigned char>(kod[0]) * 256u + static_cast<unsigned char>(kod[1]);
+  for (int proba = 0; proba < 2; ++proba) {
+    if (!gotowy_ || dlugosc_ != pula.size() || proba == 1) zbuduj(pula);
+    const int nr = numer_[n];
+    if (nr == 0) return 0;
+    const long p = poczatki_[static_cast<size_t>(nr - 1)];
+    const size_t i = static_cast<size_t>(p - 1);
+    if (i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ' &&
+        (i == 0 || pula[i - 1] == '*'))
+      return p;
+  }
+  return 0;
+}
+
+void IndeksPuli::przesun(long x, long o) {
+  if (!gotowy_) return;
+  for (long& p : poczatki_)
+    if (p > x) p += o;
+  dlugosc_ = static_cast<size_t>(static_cast<long>(dlugosc_) + o);
+}
+
+long rekordPuli(KontekstUkladania& c, const std::string& pula, std::string_view kod) {
+  if (&pula == &c.plan.pulaKlas) return c.indeksKlas.znajdz(pula, kod);
+  if (&pula == &c.plan.pulaNauczycieli) return c.indeksNauczycieli.znajdz(pula, kod);
+  return rekordPuli(std::string_view(pula), kod);
+}
+
+void zmianaPuli(KontekstUkladania& c, const std::string& pula, long x, long o) {
+  if (&pula == &c.plan.pulaKlas) c.indeksKlas.przesun(x, o);
+  if (&pula == &c.plan.pulaNauczycieli) c.indeksNauczycieli.przesun(x, o);
 }
 
 bool kodWTekscie(std::string_view tekst, std::string_view kod) {
@@ -221,13 +274,14 @@ int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
 std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
   auto& pula = c.plan.pulaKlas;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
-  c.pozycjaKlasy = rekordPuli(pula, c.kodKlasy);
+  c.pozycjaKlasy = rekordPuli(c, pula, c.kodKlasy);
   if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
   if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");
   const long od = c.pozycjaKlasy + 3;
   std::string lista = pula.substr(z(od), static_cast<size_t>(koniec - od));
   pula.erase(z(od), static_cast<size_t>(koniec - od));
+  zmianaPuli(c, pula, c.pozycjaKlasy, -(koniec - od));
   return lista;
 }
 
@@ -299,7 +353,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
             zdejmijIObroc(lista, f, e);
             const Lekcja l{t, kod, k, kodKolumny, r, d, P, S};
             zapiszLekcje(c, l, zOkienkiem);
-            zdejmijZPuli(c.plan.pulaNauczycieli, kod, kodKolumny);
+            zdejmijZPuli(c, c.plan.pulaNauczycieli, kod, kodKolumny);
             pokaz(c, l);
             return;
           }
@@ -358,7 +412,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
               const Lekcja l{t, kodLekcji, k, c.kodKlasy, r, d, P, S};
               zdejmijIObroc(lista, f, e);
               zapiszLekcje(c, l, zOkienkiem);
-              zdejmijZPuli(c.plan.pulaKlas, l.kodKlasy, kodLekcji);
+              zdejmijZPuli(c, c.plan.pulaKlas, l.kodKlasy, kodLekcji);
               pokaz(c, l);
               return;
             }
