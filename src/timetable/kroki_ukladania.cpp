@@ -1,5 +1,7 @@
 #include "timetable/kroki_ukladania.h"
 
+#include <array>
+
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "shell/sloty.h"
@@ -193,26 +195,41 @@ void zmianaPuli(KontekstUkladania& c, const std::string& pula, long x, long o) {
   if (&pula == &c.plan.pulaNauczycieli) c.indeksNauczycieli.przesun(x, o);
 }
 
-bool kodWTekscie(std::string_view tekst, std::string_view kod) {
+namespace {
+
+// The separators between a row's 3-character cells, as a set of bytes;
+// empty (and not usable) when the text is no whole number of cells.
+struct Separatory {
+  explicit Separatory(std::string_view tekst) : komorki(tekst.size() % 3 == 0) {
+    if (komorki)
+      for (size_t i = 2; i < tekst.size(); i += 3) bajty[static_cast<unsigned char>(tekst[i])] = true;
+  }
+  bool komorki;
+  std::array<bool, 256> bajty{};
+};
+
+bool kodWTekscie(std::string_view tekst, std::string_view kod, const Separatory& sep) {
   const auto u0 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[0])));
   const auto u1 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[1])));
   const auto m0 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[0])));
   const auto m1 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[1])));
-  const size_t n = tekst.size();
-  // A row is made of 3-character cells. When no separator between them is
-  // one of the code's characters, the code can only stand at a cell's start.
-  bool tylkoKomorki = n % 3 == 0;
-  for (size_t i = 2; tylkoKomorki && i < n; i += 3) {
-    const char x = tekst[i];
-    tylkoKomorki = x != u0 && x != u1 && x != m0 && x != m1;
-  }
+  const auto jest = [&](char x) { return sep.bajty[static_cast<unsigned char>(x)]; };
+  // When no separator between the cells is one of the code's characters,
+  // the code can only stand at a cell's start.
+  const bool tylkoKomorki = sep.komorki && !jest(u0) && !jest(u1) && !jest(m0) && !jest(m1);
   const size_t krok = tylkoKomorki ? 3 : 1;
+  const size_t n = tekst.size();
+  const char* t = tekst.data();
   for (size_t i = 0; i + 1 < n; i += krok) {
-    const char a = tekst[i], b = tekst[i + 1];
+    const char a = t[i], b = t[i + 1];
     if ((a == u0 && b == u1) || (a == m0 && b == m1)) return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool kodWTekscie(std::string_view tekst, std::string_view kod) { return kodWTekscie(tekst, kod, Separatory(tekst)); }
 
 std::string_view stanKomorki(const KontekstUkladania& c, int r, int k) {
   if (r < 0 || r > c.szk.liczbaLekcji || k < 1 || k > c.szk.liczbaKolumnKlas()) return {};
@@ -325,6 +342,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
   bool zarezerwowana = false;
   salaKlasy(s, kodKolumny, zarezerwowana);
   const long Q = indeksSlotu(s, d, r);
+  const Separatory separatory(wiersz);
 
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     bool ostatniBezOkienek = false;  // the last candidate that reached the gap test failed it
@@ -343,7 +361,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
           ostatniBezOkienek = true;
         } else {
           ostatniBezOkienek = false;
-          const bool wWierszu = kodWTekscie(wiersz, kod);
+          const bool wWierszu = kodWTekscie(wiersz, kod, separatory);
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
