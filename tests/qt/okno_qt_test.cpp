@@ -776,6 +776,40 @@ TEST(TemporaryFolder, StartingTheProgramLeavesNothingInTheTemporaryFolder) {
 
 }  // namespace
 
+TEST_F(Program, TheWholeDayPressGrowsTheProgressBarOnScreenAndBringsTheGridsBackFilled) {
+  wczytajMalyPlan();
+  widokKodow();
+  // The screen's catch-ups during the press, with the bar's widget as drawn.
+  struct Licznik : platform::Refresh {
+    platform::Refresh* prawdziwy = nullptr;
+    QWidget* pasek = nullptr;
+    std::vector<int> szerokosci;
+    void now() override {
+      prawdziwy->now();
+      szerokosci.push_back(pasek->isVisible() ? pasek->width() : -1);
+    }
+  } licznik;
+  licznik.prawdziwy = a.sv.refresh;
+  licznik.pasek = ui.widget(a.okno.Label3);
+  ASSERT_NE(licznik.pasek, nullptr);
+  a.sv.refresh = &licznik;
+  auto* c9 = qobject_cast<QPushButton*>(ui.widget(a.okno.Command9));
+  ASSERT_NE(c9, nullptr);
+  EXPECT_FALSE(c9->icon().isNull());
+  c9->click();
+  QApplication::processEvents();
+  a.sv.refresh = licznik.prawdziwy;
+  ASSERT_GE(licznik.szerokosci.size(), 51u);
+  EXPECT_GT(licznik.szerokosci.back(), licznik.szerokosci[1]);
+  EXPECT_GT(licznik.szerokosci[1], 0);
+  EXPECT_FALSE(licznik.pasek->isVisible());
+  EXPECT_TRUE(ui.widget(a.okno.klasa(1))->isVisible());
+  for (int r = 1; r <= a.szk.liczbaLekcji; ++r)
+    for (int j = 1; j <= a.plan.liczbaKolumn[1]; ++j)
+      EXPECT_EQ(a.okno.klasa(1).textMatrix(r, j),
+                a.plan.planKlas[1].substr(static_cast<size_t>(r * 9 + 3 * (a.plan.klasaKolumny.get(j, 1) - 1)), 2));
+}
+
 namespace {
 
 // The captions of the labels and buttons under a container that do not show
