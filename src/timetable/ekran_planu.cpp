@@ -460,26 +460,22 @@ namespace {
 void zdejmijZnacznik(app::Aplikacja& a, platform::Grid& g, int kolumna) {
   if (kolumna < 1 || kolumna >= g.cols()) return;
   const int r = g.row(), c = g.col();
-  const int v = a.widok.trybWidoku;
-  a.widok.trybWidoku = 2;
+  shell::TrybZajety zajety(a.widok);
   g.setRow(0);
   g.setCol(kolumna);
   g.setCellBackColor(a.widok.kolorNaglowka);
   g.setRow(r);
   g.setCol(c);
-  a.widok.trybWidoku = v;
 }
 
 void polozZnacznik(app::Aplikacja& a, platform::Grid& g) {
   const int r = g.row(), c = g.col();
   if (c < 1) return;
-  const int v = a.widok.trybWidoku;
-  a.widok.trybWidoku = 2;
+  shell::TrybZajety zajety(a.widok);
   g.setRow(0);
   g.setCellBackColor(kolor::Znacznik);
   g.setRow(r);
   g.setCol(c);
-  a.widok.trybWidoku = v;
 }
 
 bool trybWskazania(const app::Aplikacja& a) { return a.okno.mousePointer() == platform::pointer::Cross; }
