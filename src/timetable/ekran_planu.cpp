@@ -193,8 +193,7 @@ void otworzWidokKodow(app::Aplikacja& a) {
   });
   step([&] {
     const bool wolno = nicNieUmieszczono(a);
-    o.daneklas.setEnabled(wolno);
-    o.pic(4).setEnabled(wolno);
+    o.dostepDoDanychKlas(wolno);
   });
   step([&] {
     if (a.siatki.siatkaKlasGotowa[1] == 0) {
@@ -246,8 +245,7 @@ void otworzWidokPrzedmiotow(app::Aplikacja& a) {
     if (nicNieUmieszczono(a)) {
       o.pic(4).setEnabled(true);
     } else {
-      o.pic(4).setEnabled(false);
-      o.daneklas.setEnabled(false);
+      o.dostepDoDanychKlas(false);
     }
   });
   step([&] {
@@ -497,8 +495,7 @@ void klasaGotFocus(app::Aplikacja& a, int d) {
       o.pic(4).setEnabled(true);
       o.zapklas.setEnabled(true);
     } else {
-      o.pic(4).setEnabled(false);
-      o.daneklas.setEnabled(false);
+      o.dostepDoDanychKlas(false);
     }
   });
   step([&] {
