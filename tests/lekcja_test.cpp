@@ -154,3 +154,18 @@ TEST(Lekcja, ClearingADayEndsAsTheCellByCellRoadThroughTheScreenDid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumerNauczyciela, OnlyAMatchAtAnEntrysStartIsACode) {
+  school_data::DaneSzkoly s;
+  // Teacher 1 "A1" with the flags 1 and 0, teacher 2 "10", teacher 3 "CD".
+  s.kodyNauczycieli = "A1101011CD10";
+  struct {
+    const char* kod;
+    int numer;
+  } przypadki[] = {{"A1", 1}, {"a1", 1}, {"10", 2}, {"CD", 3}, {"cd", 3}, {"11", 0}, {"1C", 0}, {"EF", 0}, {"", 0}};
+  for (const auto& c : przypadki) EXPECT_EQ(school_data::numerNauczyciela(s, c.kod), c.numer) << c.kod;
+}
+
+}  // namespace

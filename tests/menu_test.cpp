@@ -133,16 +133,20 @@ TEST_F(Menu, MenuBarAsAtStart) {
 }
 
 TEST_F(Menu, EveryItemHasItsCommandOrStaysDisabled) {
-  for (platform::MenuItem* m : {&o.plan, &o.odklas, &o.zapklas, &o.dane, &o.daneklas, &o.danenaucz, &o.danelekcje,
-                                &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery, &o.blokada,
-                                &o.pomoc, &o.blokada_usun, &o.nadgodziny, &o.wyj})
+  for (platform::MenuItem* m : {&o.plan, &o.odklas, &o.zapklas, &o.wydruklisty, &o.drukowanie, &o.wydruki,
+                                &o.export_do_exela, &o.nazwyprzed, &o.dane, &o.daneklas, &o.danenaucz,
+                                &o.danelekcje, &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery,
+                                &o.blokada, &o.pomoc, &o.blokada_usun, &o.nadgodziny, &o.wyj})
     EXPECT_TRUE(m->Click) << m->name();
-  // Commands that this program does not have yet: no stand-in, disabled.
-  for (platform::MenuItem* m : {&o.wydruklisty, &o.druki, &o.drukowanie, &o.wydruki, &o.export_do_exela,
-                                &o.nazwyprzed}) {
-    EXPECT_FALSE(m->Click) << m->name();
-    EXPECT_FALSE(m->enabled()) << m->name();
-  }
+  // The printing and subject items as the program starts: the teacher list
+  // waits for teachers, the hidden items stay hidden.
+  EXPECT_FALSE(o.wydruklisty.enabled());
+  EXPECT_TRUE(o.druki.enabled());
+  EXPECT_TRUE(o.wydruki.enabled());
+  EXPECT_FALSE(o.drukowanie.visible());
+  EXPECT_FALSE(o.export_do_exela.visible());
+  EXPECT_FALSE(o.export_do_exela.enabled());
+  EXPECT_TRUE(o.nazwyprzed.enabled());
   // The toolbar's buttons all act.
   for (int i = 2; i <= 8; ++i) EXPECT_TRUE(o.pic(i).Click) << i;
 }

@@ -595,6 +595,21 @@ TEST_F(PlikNadgodzin, SavedNamesKeepTheirCaseAndTakeTheExtensionFromTheirLastDot
   EXPECT_EQ(kat.pliki(), 4u);
 }
 
+TEST_F(PlikNadgodzin, TheImageButtonsShowTheirPressedFaceAndRunTheCommandOnRelease) {
+  otworzIZostaw();
+  t.fs.fileDialog.answers.push_back({0, kat / "obraz"});
+  g.pic(1).userMouseDown(platform::mouse::Right, 0, 5, 5);
+  EXPECT_TRUE(g.pic(1).visible());
+  g.pic(1).userMouseDown(platform::mouse::Left, 0, 5, 5);
+  EXPECT_TRUE(g.pik2(1).visible());
+  EXPECT_TRUE(t.fs.fileDialog.seen.empty());
+  g.pic(1).userMouseUp(platform::mouse::Left, 0, 5, 5);
+  EXPECT_TRUE(g.pic(1).visible());
+  EXPECT_FALSE(g.pik2(1).visible());
+  ASSERT_EQ(t.fs.fileDialog.seenSave, std::vector<bool>{true});
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(kat / "obraz.gdz"));
+}
+
 TEST_F(PlikNadgodzin, TheGridComesBackAfterACancelledOrFailedSave) {
   otworzIZostaw();
   zapisz("x", platform::err::Cancel);

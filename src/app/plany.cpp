@@ -60,21 +60,16 @@ PLANY::PLANY() : shell::RamaOkna("PLANY") {
   exel.setBackColor(kolor::Jasny);
   exel.setVisible(false);
   add(exel);
+  OLE1.setObjectClass("Excel.Sheet.8");
+  OLE1.move(105, 105, 1480, 1185);
+  OLE1.setToolTip("Excel");
+  exel.add(OLE1);
 
   // Data-entry panel.
   add(Panel3D2);
 
   // Subject-name panel and its table (the load formats the header).
-  PanelPrzed.move(5460, 630, 3855, 4575);
-  PanelPrzed.setBackColor(kolor::Pomaranczowy);
-  PanelPrzed.setVisible(false);
   add(PanelPrzed);
-  tabelaprzed.move(210, 105, 3375, 3900);
-  tabelaprzed.setRows(30);
-  tabelaprzed.setCols(2);
-  tabelaprzed.setFixedRows(1);
-  tabelaprzed.setFixedCols(0);
-  PanelPrzed.add(tabelaprzed);
 
   // Note box: above the panels.
   UwagaText.setWidth(3615);

@@ -10,6 +10,7 @@
 #include "platform/cp1250.h"
 #include "platform/grid.h"
 #include "school_data/panel_danych.h"
+#include "school_data/panel_przedmiotow.h"
 #include "school_data/siatka_godzin.h"
 #include "shell/rama_okna.h"
 #include "timetable/informacje.h"
@@ -33,7 +34,8 @@ class PLANY : public shell::RamaOkna,
               public timetable::SiatkiDnia,
               public timetable::PrzyciskiPlanu,
               public school_data::PanelDanych,
-              public school_data::SiatkaGodzin {
+              public school_data::SiatkaGodzin,
+              public school_data::PanelPrzedmiotow {
  public:
   PLANY();
 
@@ -57,12 +59,9 @@ class PLANY : public shell::RamaOkna,
 
   TextBox UwagaText{"UwagaText"};
 
-  // Workbook panel.
+  // Workbook panel: the workbook object, which the user opens.
   Frame exel{"exel"};
-
-  // Subject-name panel and its table.
-  Frame PanelPrzed{"PanelPrzed"};
-  Grid tabelaprzed{"tabelaprzed"};
+  platform::OleObject OLE1{"OLE1"};
 
   // Common dialog control.
   platform::CommonDialog CMDialog1;

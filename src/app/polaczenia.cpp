@@ -4,10 +4,12 @@
 #include "app/polecenia.h"
 #include "app/wyjscie.h"
 #include "app/zdarzenia_okna.h"
+#include "files_output/ekran_wydruku.h"
 #include "files_output/komendy_plikow.h"
 #include "overtime/okno_nadgodzin.h"
 #include "school_data/czyszczenie_danych.h"
 #include "school_data/panel_danych.h"
+#include "school_data/panel_przedmiotow.h"
 #include "school_data/siatka_godzin.h"
 #include "shell/przeciaganie.h"
 #include "timetable/blokady.h"
@@ -27,6 +29,8 @@ void polacz(Aplikacja& a) {
   timetable::polacz(static_cast<timetable::SiatkiDnia&>(o), a);
   school_data::polacz(static_cast<school_data::PanelDanych&>(o), a);
   school_data::polacz(static_cast<school_data::SiatkaGodzin&>(o), a);
+  school_data::polacz(static_cast<school_data::PanelPrzedmiotow&>(o), a);
+  files_output::polaczEkranWydruku(a);
   overtime::polacz(a.godziny, a);
 
   // The main window's own events.
@@ -36,7 +40,6 @@ void polacz(Aplikacja& a) {
   podlacz(o.Unload, [&a] { zamknijOkno(a); });
   shell::polaczPrzeciaganieOkna(o, a);
   shell::przeciaganyPanel(a, o.Panel3D2);
-  shell::przeciaganyPanel(a, o.PanelPrzed);
 
   // The class, teacher, room and ranking lists keep their items sorted.
   o.klasy.setSorted(true);
@@ -59,6 +62,7 @@ void polacz(Aplikacja& a) {
   podlacz(o.plan.Click, [&a] { files_output::otwarciePlik(a); });
   podlacz(o.odklas.Click, [&a] { files_output::odklas(a); });
   podlacz(o.zapklas.Click, [&a] { files_output::zapklas(a); });
+  podlacz(o.nazwyprzed.Click, [&a] { school_data::nazwyPrzedmiotow(a); });
   podlacz(o.wyj.Click, [&a] { wyjscie(a); });
   podlacz(o.nadgodziny.Click, [&a] { overtime::otworzNadgodziny(a); });
   // The planning menu: its opening and its two views.

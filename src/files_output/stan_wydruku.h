@@ -9,6 +9,12 @@ namespace files_output {
 struct StanWydruku {
   std::string tekstWydruku;
   int excelOtwarty = 0;
+  // The workbook texts: the count rows and the codes view; the same with
+  // the subjects view; the teachers.
+  std::string excelKlasy;
+  std::string excelKlasyPrzedmioty;
+  std::string excelNauczyciele;
+  int trybPrzedEksportem = 0;  // the view when the export began
 };
 
 }  // namespace files_output

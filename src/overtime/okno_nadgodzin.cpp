@@ -272,14 +272,16 @@ void klawiszWGore(app::Aplikacja& a, int kod, int shift) {
   if (kod == platform::vk::Tab && shift == 4 && a.ndg.liczbaWZestawieniu > 0) PlikExela(a);
 }
 
+// The pressed face covers the button while the left button is down; the
+// button itself stays, so that the release still comes to it, as it did on
+// the old desktop whose image buttons kept the mouse while hidden.
 void obrazWDol(app::Aplikacja& a, int i, int przycisk) {
   if (przycisk != platform::mouse::Left) return;
-  a.godziny.pic(i).setVisible(false);
   a.godziny.pik2(i).setVisible(true);
 }
 
 void obrazWGore(app::Aplikacja& a, int i, int przycisk) {
-  if (przycisk != platform::mouse::Left) return;
+  if (przycisk != platform::mouse::Left || !a.godziny.pik2(i).visible()) return;
   a.godziny.pic(i).setVisible(true);
   a.godziny.pik2(i).setVisible(false);
   plikZestawienia(a, i);
@@ -301,8 +303,10 @@ void polacz(Godziny& g, app::Aplikacja& a) {
   for (int i = 0; i <= 1; ++i) {
     podlacz(g.od_zap[i].Click, [&a, i] { plikZestawienia(a, i); });
     podlacz(g.pic(i).MouseDown, [&a, i](int b, int, double, double) { obrazWDol(a, i, b); });
-    // The pressed face takes the release: the button went under it.
+    // The release comes to the button that took the press, or to the
+    // pressed face over it.
     podlacz(g.pik2(i).MouseUp, [&a, i](int b, int, double, double) { obrazWGore(a, i, b); });
+    podlacz(g.pic(i).MouseUp, [&a, i](int b, int, double, double) { obrazWGore(a, i, b); });
   }
 
   // Clicks that only hide the legend.

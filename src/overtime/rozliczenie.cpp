@@ -53,29 +53,28 @@ class Pisarz {
 class Czytelnik {
  public:
   explicit Czytelnik(const std::string& in) : in_(in) {}
-  std::string tekst(size_t szerokosc) {
-    std::string t = in_.substr(p_, szerokosc);
+  void tekst(std::string& s, size_t szerokosc) {
+    s = in_.substr(p_, szerokosc);
     p_ += szerokosc;
-    return t;
   }
-  int16_t int16() {
+  void int16(int16_t& v) {
     const uint16_t u = static_cast<uint16_t>(bajt(0) | (bajt(1) << 8));
     p_ += 2;
-    return static_cast<int16_t>(u);
+    v = static_cast<int16_t>(u);
   }
-  float float32() {
+  void float32(float& v) {
     uint32_t u = 0;
     for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(bajt(i)) << (8 * i);
     p_ += 4;
-    return std::bit_cast<float>(u);
+    v = std::bit_cast<float>(u);
   }
   template <size_t N>
   void teksty(std::array<std::string, N>& a, size_t szerokosc) {
-    for (auto& s : a) s = tekst(szerokosc);
+    for (auto& s : a) tekst(s, szerokosc);
   }
   template <size_t N>
   void liczby(std::array<float, N>& a) {
-    for (float& v : a) v = float32();
+    for (float& v : a) float32(v);
   }
 
  private:
@@ -84,32 +83,39 @@ class Czytelnik {
   size_t p_ = 0;
 };
 
+// The record's fields in file order with their widths: the one list that
+// the writer and the reader both walk (797 bytes in all).
+template <class R, class Strona>
+void pola(R& r, Strona& s) {
+  s.tekst(r.nazwisko, 20);
+  s.tekst(r.kodNauczyciela, 2);
+  s.tekst(r.miesiac, 20);
+  s.tekst(r.dataZestawienia, 10);
+  s.int16(r.wymiar);
+  s.int16(r.etat);
+  s.int16(r.dniPracy);
+  s.teksty(r.odDo, 10);
+  s.teksty(r.zwolnienia, 2);
+  s.liczby(r.lekcjeZPlanu);
+  s.liczby(r.lekcjePlanowane);
+  s.teksty(r.kolkaWpisane, 2);
+  s.teksty(r.kolka, 2);
+  s.teksty(r.zastepstwa, 2);
+  s.teksty(r.sumaPlk, 3);
+  s.teksty(r.sumaK, 3);
+  s.teksty(r.sumaZ, 3);
+  s.teksty(r.nadgodzinyPlk, 3);
+  s.teksty(r.nadgodzinyZ, 2);
+  s.teksty(r.nadgodzinyRazem, 2);
+}
+
 }  // namespace
 
 std::string zapakuj(const RozliczenieNauczyciela& r) {
   std::string out;
   out.reserve(RozliczenieNauczyciela::kRozmiar);
   Pisarz w(out);
-  w.tekst(r.nazwisko, 20);
-  w.tekst(r.kodNauczyciela, 2);
-  w.tekst(r.miesiac, 20);
-  w.tekst(r.dataZestawienia, 10);
-  w.int16(r.wymiar);
-  w.int16(r.etat);
-  w.int16(r.dniPracy);
-  w.teksty(r.odDo, 10);
-  w.teksty(r.zwolnienia, 2);
-  w.liczby(r.lekcjeZPlanu);
-  w.liczby(r.lekcjePlanowane);
-  w.teksty(r.kolkaWpisane, 2);
-  w.teksty(r.kolka, 2);
-  w.teksty(r.zastepstwa, 2);
-  w.teksty(r.sumaPlk, 3);
-  w.teksty(r.sumaK, 3);
-  w.teksty(r.sumaZ, 3);
-  w.teksty(r.nadgodzinyPlk, 3);
-  w.teksty(r.nadgodzinyZ, 2);
-  w.teksty(r.nadgodzinyRazem, 2);
+  pola(r, w);
   return out;
 }
 
@@ -118,26 +124,7 @@ RozliczenieNauczyciela rozpakuj(const std::string& bajty) {
     throw std::invalid_argument("overtime record of a wrong size");
   RozliczenieNauczyciela r;
   Czytelnik c(bajty);
-  r.nazwisko = c.tekst(20);
-  r.kodNauczyciela = c.tekst(2);
-  r.miesiac = c.tekst(20);
-  r.dataZestawienia = c.tekst(10);
-  r.wymiar = c.int16();
-  r.etat = c.int16();
-  r.dniPracy = c.int16();
-  c.teksty(r.odDo, 10);
-  c.teksty(r.zwolnienia, 2);
-  c.liczby(r.lekcjeZPlanu);
-  c.liczby(r.lekcjePlanowane);
-  c.teksty(r.kolkaWpisane, 2);
-  c.teksty(r.kolka, 2);
-  c.teksty(r.zastepstwa, 2);
-  c.teksty(r.sumaPlk, 3);
-  c.teksty(r.sumaK, 3);
-  c.teksty(r.sumaZ, 3);
-  c.teksty(r.nadgodzinyPlk, 3);
-  c.teksty(r.nadgodzinyZ, 2);
-  c.teksty(r.nadgodzinyRazem, 2);
+  pola(r, c);
   return r;
 }
 

@@ -37,6 +37,9 @@ class FileDialog {
   // The colour dialog: 0 with the choice in d.color, or the number of
   // the cancel (a service without one cancels).
   virtual int showColor(CommonDialog&) { return err::Cancel; }
+  // The printer dialog: 0 once the user chose the printer that printouts
+  // go to, or the number of the cancel (a service without one cancels).
+  virtual int showPrinter(CommonDialog&) { return err::Cancel; }
 };
 
 class Clipboard {
@@ -49,7 +52,12 @@ class Clipboard {
   virtual std::string text() = 0;
 };
 
-// The default printer: a fixed-pitch text job.
+// The default printer: a fixed-pitch text job. Lines gather until endDoc,
+// which prints them as one job in the font set (upright; a size of 0 keeps
+// the printer's own), on the printer's own paper and margins, starting a new
+// page where the text overflows and cutting lines longer than the page.
+// endDoc throws a run-time error when there is no printer or the job cannot
+// be printed; the lines are gone either way.
 class Printer {
  public:
   virtual ~Printer() = default;

@@ -71,9 +71,14 @@ QFont czcionka(const platform::Font& f) {
   QFont q;
   if (nazwa.contains("courier") || nazwa.contains("fixed") || nazwa.contains("mono") || nazwa.contains("terminal"))
     q = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  else if (nazwa.contains("sans serif") || nazwa.isEmpty())
+  else if (nazwa.contains("sans serif") || nazwa.isEmpty()) {
+    // The design's sizes were made for MS Sans Serif: a free font of the
+    // same widths (Arial's, as Liberation Sans and Arimo have them) keeps
+    // every caption inside its control; the desktop's own font comes last.
     q = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  else
+    q.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"), q.family()});
+    q.setStyleHint(QFont::SansSerif);
+  } else
     q = QFont(QString::fromStdString(f.name));
   q.setPointSizeF(f.size > 0 ? f.size : 8.25);
   q.setBold(f.bold);

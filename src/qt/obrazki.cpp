@@ -136,6 +136,45 @@ QPixmap twarz(const std::string& nazwa) {
     g.drawRect(QRectF(-7, -3, 8, 6));
     g.setBrush(QColor(90, 120, 220));
     g.drawRect(QRectF(1, -3, 6, 6));
+  } else if (nazwa == "uklad_wiersz" || nazwa == "uklad_klasa" || nazwa == "uklad_dzien" || nazwa == "uklad_klasami") {
+    // The automatic placement: a small day grid with what the button fills
+    // in purple, one row, one class column, or the whole day (row by row
+    // with an upward arrow, class by class with a rightward one).
+    g.setBrush(Qt::white);
+    g.drawRect(1, 1, 14, 14);
+    g.setBrush(QColor(255, 192, 128));
+    g.drawRect(1, 1, 14, 3);
+    g.setPen(QColor(0, 0, 128));
+    for (int x : {5, 10}) g.drawLine(x, 4, x, 15);
+    for (int y : {8, 12}) g.drawLine(1, y, 15, y);
+    const QColor fiolet(128, 0, 128);
+    if (nazwa == "uklad_wiersz") {
+      g.fillRect(2, 9, 13, 3, fiolet);
+    } else if (nazwa == "uklad_klasa") {
+      g.fillRect(6, 5, 4, 10, fiolet);
+    } else {
+      for (int x : {2, 6, 11})
+        for (int y : {5, 9, 13}) g.fillRect(x, y, 3, 2, fiolet);
+      g.setPen(QPen(QColor(200, 0, 0), 1));
+      if (nazwa == "uklad_dzien") {
+        g.drawLine(16, 15, 16, 5);
+        g.drawLine(16, 5, 14, 7);
+      } else {
+        g.drawLine(1, 16, 12, 16);
+        g.drawLine(12, 16, 10, 14);
+      }
+    }
+  } else if (nazwa == "uklad_nauczyciel" || nazwa == "uklad_nauczyciele") {
+    // A teacher (or teachers, one behind the other) whose lessons go in.
+    g.setRenderHint(QPainter::Antialiasing);
+    const auto osoba = [&](double x, const QColor& kolor) {
+      g.setBrush(QColor(255, 210, 170));
+      g.drawEllipse(QRectF(x + 2.5, 1.5, 6, 6));
+      g.setBrush(kolor);
+      g.drawChord(QRectF(x, 8.5, 11, 14), 0, 180 * 16);
+    };
+    if (nazwa == "uklad_nauczyciele") osoba(6, QColor(90, 120, 220));
+    osoba(nazwa == "uklad_nauczyciele" ? 0 : 3, QColor(0, 0, 128));
   } else if (nazwa == "strzalka_lewo" || nazwa == "strzalka_prawo") {
     // The overtime window's previous and next teacher.
     g.setRenderHint(QPainter::Antialiasing);

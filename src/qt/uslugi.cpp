@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -30,6 +31,7 @@
 #include "platform/errors.h"
 #include "qt/interfejs.h"
 #include "qt/konwersja.h"
+#include "qt/drukarka_qt.h"
 #include "qt/skoroszyt_qt.h"
 
 namespace qtfront {
@@ -135,6 +137,15 @@ class Komunikaty : public platform::MessageBox {
 
 class Pliki : public platform::FileDialog {
  public:
+  explicit Pliki(DrukarkaQt& drukarka) : drukarka_(drukarka) {}
+  // Qt's own printer dialog; the printer chosen takes the printouts.
+  int showPrinter(platform::CommonDialog&) override {
+    QPrinter p;
+    QPrintDialog dlg(&p, aktywne());
+    if (dlg.exec() != QDialog::Accepted) return platform::err::Cancel;
+    drukarka_.ustawDrukarke(p.printerName());
+    return 0;
+  }
   int showOpen(platform::CommonDialog& d) override { return pokaz(d, false); }
   int showSave(platform::CommonDialog& d) override { return pokaz(d, true); }
   int showColor(platform::CommonDialog& d) override {
@@ -155,6 +166,7 @@ class Pliki : public platform::FileDialog {
     d.fileName = nazwaPliku(dlg.selectedFiles().front());
     return 0;
   }
+  DrukarkaQt& drukarka_;
 };
 
 class Ekran : public platform::Screen {
@@ -183,57 +195,6 @@ class Schowek : public platform::Clipboard {
   void clear() override { QApplication::clipboard()->clear(); }
   void setText(const std::string& t) override { QApplication::clipboard()->setText(tekst(t)); }
   std::string text() override { return cp1250Zachowane(QApplication::clipboard()->text()); }
-};
-
-// Lines gather until the end of the document, which prints them page by page
-// in the fixed-pitch font.
-class Drukarka : public platform::Printer {
- public:
-  void setFont(const std::string& name, double size) override {
-    font_.name = name;
-    font_.size = size;
-  }
-  void printLine(const std::string& l) override {
-    if (strony_.empty()) strony_.emplace_back();
-    strony_.back().push_back(l);
-  }
-  void newPage() override {
-    if (strony_.empty()) strony_.emplace_back();
-    strony_.emplace_back();
-  }
-  void endDoc() override {
-    auto strony = std::move(strony_);
-    strony_.clear();
-    if (strony.empty()) return;
-    if (QPrinterInfo::availablePrinters().isEmpty()) throw platform::RuntimeError(482, "no printer");
-    QPrinter p(QPrinter::HighResolution);
-    QPainter g;
-    if (!g.begin(&p)) throw platform::RuntimeError(482, "printer");
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSizeF(font_.size > 0 ? font_.size : 10);
-    g.setFont(f);
-    const QFontMetrics m(f, &p);
-    const int wysokosc = p.pageLayout().paintRectPixels(p.resolution()).height();
-    bool pierwsza = true;
-    for (const auto& s : strony) {
-      if (!pierwsza) p.newPage();
-      pierwsza = false;
-      int y = m.ascent();
-      for (const auto& l : s) {
-        if (y > wysokosc) {
-          p.newPage();
-          y = m.ascent();
-        }
-        g.drawText(0, y, tekst(l));
-        y += m.lineSpacing();
-      }
-    }
-    g.end();
-  }
-
- private:
-  platform::Font font_{"Courier New", 10};
-  std::vector<std::vector<std::string>> strony_;
 };
 
 class Otwieranie : public platform::ShellOpen {
@@ -312,12 +273,12 @@ class Odswiezanie : public platform::Refresh {
 }  // namespace
 
 struct Uslugi::Wnetrze {
-  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), koniec(ui, glowna), odswiezanie(ui), skoroszyt([&ui](const std::function<void()>& f) { ui.zdarzenie(f); }) {}
+  Wnetrze(Interfejs& ui, platform::Form*& glowna) : modalne(ui), pliki(drukarka), koniec(ui, glowna), odswiezanie(ui), skoroszyt([&ui](const std::function<void()>& f) { ui.zdarzenie(f); }) {}
   Modalne modalne;
   Komunikaty komunikaty;
+  DrukarkaQt drukarka;  // before the dialogs: the printer dialog chooses its printer
   Pliki pliki;
   Schowek schowek;
-  Drukarka drukarka;
   Otwieranie otwieranie;
   BiezacyFolder biezacyFolder;
   Wskaznik wskaznik;

@@ -6,9 +6,11 @@
 namespace school_data {
 
 int numerNauczyciela(const DaneSzkoly& s, std::string_view kod) {
-  const long f = shell::szukaj(s.kodyNauczycieli, platform::upper(kod));
-  if (f <= 0 || (f - 1) % 4 != 0) return 0;
-  return static_cast<int>((f - 1) / 4 + 1);
+  if (kod.size() != 2) return 0;
+  const std::string k = platform::upper(kod);
+  long f = shell::szukaj(s.kodyNauczycieli, k);
+  while (f > 0 && (f - 1) % 4 != 0) f = shell::szukaj(s.kodyNauczycieli, k, f + 1);
+  return f > 0 ? static_cast<int>((f - 1) / 4 + 1) : 0;
 }
 
 }  // namespace school_data

@@ -72,11 +72,12 @@ struct DaneSzkoly {
   bool daneLekcyjne() const { return !macierzGodzin.empty(); }
 };
 
-// The number (1-based) of the teacher whose code is `kod`, in either case;
-// 0 when none. kodyNauczycieli is a row of 4-character entries (code, then
+// The number (1-based) of the teacher whose code is `kod` (2 characters),
+// in either case; 0 when none. kodyNauczycieli is a row of 4-character entries (code, then
 // the room flag and one more digit), so a 2-character search can also match
-// across an entry's end ("0C" in "AB10CD11"): only a match that falls on an
-// entry's start is a code, and the first match decides.
+// inside an entry (the digits "10" of "A110", or "0C" across "AB10CD11"):
+// only a match that falls on an entry's start is a code, and the search goes
+// on past any other.
 int numerNauczyciela(const DaneSzkoly& s, std::string_view kod);
 
 }  // namespace school_data

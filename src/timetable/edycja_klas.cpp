@@ -183,11 +183,10 @@ void klawiszPrzedmiotow(app::Aplikacja& a, int d, int klawisz) {
       const long P = komorkaKlasy(s, g.row(), w.indeksKolumny);
       w.pozycjaPrzedmiotu = pozycjaPrzedmiotuKomorki(P);
       const std::string kod = wez(p.planKlas[static_cast<size_t>(d)], P, 2);
-      long f = szukaj(s.kodyNauczycieli, platform::upper(kod));
-      if (f > 0 && (f - 1) % 4 != 0) f = 0;
-      w.pozycjaNauczyciela = f;
-      if (f > 0) {
-        w.indeksNauczyciela = static_cast<int>((f - 1) / 4 + 1);
+      const int t = school_data::numerNauczyciela(s, kod);
+      w.pozycjaNauczyciela = t > 0 ? 4L * (t - 1) + 1 : 0;
+      if (t > 0) {
+        w.indeksNauczyciela = t;
         w.wolnyTekst = 0;
       } else {
         w.wolnyTekst = -1;
@@ -230,14 +229,13 @@ void usunSaleKlasy(app::Aplikacja& a, int d) {
     pisz(p.planKlasPrzedmiotow[static_cast<size_t>(d)], g.text(), w.pozycjaPrzedmiotu);
   });
   step([&] {
-    long f = kod.size() == 2 ? szukaj(s.kodyNauczycieli, platform::upper(kod)) : 0;
-    if (f > 0 && (f - 1) % 4 != 0) f = 0;
-    if (f == 0) {
+    const int t = kod.size() == 2 ? school_data::numerNauczyciela(s, kod) : 0;
+    if (t == 0) {
       w.wolnyTekst = -1;
       return;
     }
     w.wolnyTekst = 0;
-    w.indeksNauczyciela = static_cast<int>((f - 1) / 4 + 1);
+    w.indeksNauczyciela = t;
     const long S = komorkaNauczyciela(s, w.indeksNauczyciela, r);
     std::string& plN = p.planNauczycieli[static_cast<size_t>(d)];
     if (wez(plN, S, 5).find('/') == std::string::npos) {

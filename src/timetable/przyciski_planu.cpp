@@ -27,6 +27,12 @@ PrzyciskiPlanu::PrzyciskiPlanu() {
   for (platform::Button* b : {&Command2, &Command3, &Command6, &usunac, &Command11, &Command9, &Command10})
     przycisk(*b, "", 690);
   usunac.setPicture("gumka");
+  Command3.setPicture("uklad_wiersz");
+  Command6.setPicture("uklad_klasa");
+  Command2.setPicture("uklad_nauczyciel");
+  Command9.setPicture("uklad_dzien");
+  Command11.setPicture("uklad_klasami");
+  Command10.setPicture("uklad_nauczyciele");
   przycisk(klasy_przed, "", 1380);
   przycisk(naucz_przed, "", 1560);
   przycisk(uwaga, "uwaga", 690);

@@ -60,10 +60,8 @@ std::string salaLekcji(const app::Aplikacja& a, int d, int r, long pozycjaPrzedm
   const std::string kod =
       wez(a.plan.planKlas[static_cast<size_t>(d)], static_cast<long>(r) * dlugoscWiersza(s) + 3 * k - 2, 2);
   if (kod == "==" || kod == "  " || kod.size() != 2) return {};
-  long f = szukaj(s.kodyNauczycieli, platform::upper(kod));
-  while (f > 0 && (f - 1) % 4 != 0) f = szukaj(s.kodyNauczycieli, platform::upper(kod), f + 1);
-  if (f == 0) return {};
-  const int t = static_cast<int>((f - 1) / 4 + 1);
+  const int t = school_data::numerNauczyciela(s, kod);
+  if (t == 0) return {};
   return wpisSali(wez(a.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(s, t, r) + 2, 3));
 }
 

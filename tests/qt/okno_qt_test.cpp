@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -770,6 +772,123 @@ TEST(TemporaryFolder, StartingTheProgramLeavesNothingInTheTemporaryFolder) {
   }
   if (przed) setenv("TMPDIR", stary.c_str(), 1);
   else unsetenv("TMPDIR");
+}
+
+}  // namespace
+
+TEST_F(Program, TheWholeDayPressGrowsTheProgressBarOnScreenAndBringsTheGridsBackFilled) {
+  wczytajMalyPlan();
+  widokKodow();
+  // The screen's catch-ups during the press, with the bar's widget as drawn.
+  struct Licznik : platform::Refresh {
+    platform::Refresh* prawdziwy = nullptr;
+    QWidget* pasek = nullptr;
+    std::vector<int> szerokosci;
+    void now() override {
+      prawdziwy->now();
+      szerokosci.push_back(pasek->isVisible() ? pasek->width() : -1);
+    }
+  } licznik;
+  licznik.prawdziwy = a.sv.refresh;
+  licznik.pasek = ui.widget(a.okno.Label3);
+  ASSERT_NE(licznik.pasek, nullptr);
+  a.sv.refresh = &licznik;
+  auto* c9 = qobject_cast<QPushButton*>(ui.widget(a.okno.Command9));
+  ASSERT_NE(c9, nullptr);
+  EXPECT_FALSE(c9->icon().isNull());
+  c9->click();
+  QApplication::processEvents();
+  a.sv.refresh = licznik.prawdziwy;
+  ASSERT_GE(licznik.szerokosci.size(), 51u);
+  EXPECT_GT(licznik.szerokosci.back(), licznik.szerokosci[1]);
+  EXPECT_GT(licznik.szerokosci[1], 0);
+  EXPECT_FALSE(licznik.pasek->isVisible());
+  EXPECT_TRUE(ui.widget(a.okno.klasa(1))->isVisible());
+  for (int r = 1; r <= a.szk.liczbaLekcji; ++r)
+    for (int j = 1; j <= a.plan.liczbaKolumn[1]; ++j)
+      EXPECT_EQ(a.okno.klasa(1).textMatrix(r, j),
+                a.plan.planKlas[1].substr(static_cast<size_t>(r * 9 + 3 * (a.plan.klasaKolumny.get(j, 1) - 1)), 2));
+}
+
+namespace {
+
+// The captions of the labels and buttons under a container that do not show
+// whole in their controls at the design sizes, and the controls that stand
+// out of the panel holding them.
+std::vector<std::string> obcieteNapisy(qtfront::Interfejs& ui, const platform::Container& c, bool panel) {
+  std::vector<std::string> r;
+  const QWidget* rodzic = ui.widget(c);
+  for (platform::Control* m : c.children()) {
+    QWidget* w = ui.widget(*m);
+    if (!w || !w->isVisible()) continue;
+    const std::string nazwa = m->name() + (m->index() >= 0 ? "(" + std::to_string(m->index()) + ")" : "");
+    if (panel && rodzic && (w->x() < 0 || w->y() < 0 || w->geometry().right() >= rodzic->width() ||
+                            w->geometry().bottom() >= rodzic->height()))
+      r.push_back(nazwa + " stands out of " + c.name());
+    QString t;
+    bool zawija = false;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      t = l->text();
+      zawija = l->wordWrap();
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+      t = b->text();
+    }
+    if (!t.isEmpty()) {
+      const QFontMetrics fm(w->font());
+      const QRect obszar = w->contentsRect();
+      bool cale;
+      if (zawija) {
+        const QRect potrzeba = fm.boundingRect(QRect(0, 0, obszar.width(), 10000), Qt::TextWordWrap, t);
+        cale = potrzeba.width() <= obszar.width() && potrzeba.height() <= obszar.height() + 2;
+      } else {
+        cale = fm.horizontalAdvance(t) <= obszar.width() - 2;
+      }
+      if (!cale)
+        r.push_back(nazwa + " '" + t.toStdString() + "' needs " + std::to_string(fm.horizontalAdvance(t)) + " x " +
+                    std::to_string(fm.height()) + " px, has " + std::to_string(obszar.width()) + " x " +
+                    std::to_string(obszar.height()));
+    }
+    if (auto* k = dynamic_cast<const platform::Container*>(m)) {
+      const auto dalej = obcieteNapisy(ui, *k, true);
+      r.insert(r.end(), dalej.begin(), dalej.end());
+    }
+  }
+  return r;
+}
+
+using Napisy = std::vector<std::string>;
+
+TEST_F(Program, EveryCaptionOfTheDataPanelsShowsWholeInItsControl) {
+  auto& o = a.okno;
+  const auto sprawdz = [&](const char* ekran) {
+    QApplication::processEvents();
+    EXPECT_EQ(obcieteNapisy(ui, o, false), Napisy{}) << ekran;
+  };
+  ui.zdarzenie([&] {
+    o.dane.Click();
+    o.daneklas.choose();
+  });
+  sprawdz("class panel");
+  wczytajMalyPlan();
+  ui.zdarzenie([&] {
+    o.dane.Click();
+    o.danenaucz.choose();
+  });
+  sprawdz("teacher panel");
+  ui.zdarzenie([&] { o.wyborKlasy(2).press(); });
+  ui.zdarzenie([&] {
+    o.dane.Click();
+    o.danelekcje.choose();
+  });
+  sprawdz("lesson hours");
+  ui.zdarzenie([&] { o.koniec_grid.press(); });
+  widokKodow();
+  sprawdz("codes view");
+  ui.zdarzenie([&] {
+    o.ukladplan.Click();
+    o.przedmioty.choose();
+  });
+  sprawdz("subjects view");
 }
 
 }  // namespace
