@@ -28,11 +28,9 @@ const char* const kNotaInfo =
     "4) Jeżeli chcemy aby przy usuwaniu grupy wprowadzonych lekcji, były usuwane tylko ostatnio wprowadzone, to "
     "przed ich wprowadzaniem należy ustawić blokadę.";
 
+// The workbook the program writes needs no macros: the note gives no
+// advice to lower the spreadsheet program's macro security.
 const char* const kNotaUwaga =
-    "Program ten używa w Excelu makr. Jeżeli otwierasz arkusz Excela pierwszy raz,\r\n"
-    "powinieneś najpierw otworzyć program Excel, a następnie kliknąć: Narzędzia - makro - zabezpieczenia\r\n"
-    "i ustawić poziom zabezpieczeń na niski.\r\n"
-    "Jeżeli tego nie zrobisz program nie będzie mógł działać poprawnie co łatwo możesz sprawdzić.\r\n"
     "Przed uruchomieniem makra(naciśnięcie CTRL+z) można zmienić tytuł, rozmiar liter czy kolor w tabelach, nie "
     "należy zmieniać zawartości tabel, a także nie usuwać wierszy lub kolumn.";
 
