@@ -174,7 +174,7 @@ void otwarciePlik(app::Aplikacja& a) {
   auto& s = a.szk;
   app::ukryj(o.paneleNarzedzi());
   o.wydruklisty.setEnabled(!s.kodyNauczycieli.empty());
-  s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
+  s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a.szk);
   if (timetable::planPusty(s, a.plan)) {
     o.daneklas.setEnabled(true);
     o.pic(4).setEnabled(true);

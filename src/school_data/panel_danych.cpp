@@ -442,7 +442,7 @@ void zatwierdzDane(app::Aplikacja& a) {
   // A class added or taken out, or a teacher taken out with his weekly
   // hours, changed the length of the pools under the panel: the class data
   // are judged again against the full pool length as it now is.
-  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a);
+  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a.szk);
   otworzKlasy();
   poPrzycisku(a);
 }
