@@ -55,10 +55,12 @@ TEST_F(Menu, NoteButtonsShareOneBox) {
   o.uwaga2.setVisible(true);
   o.uwaga.press();
   ASSERT_TRUE(o.UwagaText.visible());
-  EXPECT_EQ(platform::utf8(o.UwagaText.text()).rfind("Program ten używa w Excelu makr.", 0), 0u);
+  // The note keeps its line on the tables and gives no advice to lower the
+  // spreadsheet program's macro security.
   const std::string nota = platform::utf8(o.UwagaText.text());
+  EXPECT_EQ(nota.rfind("Przed uruchomieniem makra(naciśnięcie CTRL+z)", 0), 0u);
   EXPECT_EQ(nota.substr(nota.size() - 19), "wierszy lub kolumn.");
-  EXPECT_NE(nota.find("pierwszy raz,\r\npowinieneś"), std::string::npos);
+  EXPECT_EQ(nota.find("zabezpiecze"), std::string::npos);
   o.uwaga.press();
   EXPECT_FALSE(o.UwagaText.visible());
   EXPECT_EQ(o.UwagaText.text(), "");

@@ -28,11 +28,9 @@ const char* const kNotaInfo =
     "4) Jeżeli chcemy aby przy usuwaniu grupy wprowadzonych lekcji, były usuwane tylko ostatnio wprowadzone, to "
     "przed ich wprowadzaniem należy ustawić blokadę.";
 
+// The workbook the program writes needs no macros: the note gives no
+// advice to lower the spreadsheet program's macro security.
 const char* const kNotaUwaga =
-    "Program ten używa w Excelu makr. Jeżeli otwierasz arkusz Excela pierwszy raz,\r\n"
-    "powinieneś najpierw otworzyć program Excel, a następnie kliknąć: Narzędzia - makro - zabezpieczenia\r\n"
-    "i ustawić poziom zabezpieczeń na niski.\r\n"
-    "Jeżeli tego nie zrobisz program nie będzie mógł działać poprawnie co łatwo możesz sprawdzić.\r\n"
     "Przed uruchomieniem makra(naciśnięcie CTRL+z) można zmienić tytuł, rozmiar liter czy kolor w tabelach, nie "
     "należy zmieniać zawartości tabel, a także nie usuwać wierszy lub kolumn.";
 
@@ -65,7 +63,7 @@ void nacisnietoPrzycisk(Aplikacja& a, int i) {
     case 4:
       ukryj({&o.naucz_przed, &o.klasy_przed});
       a.widok.trybWidoku = 2;
-      a.szk.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
+      a.szk.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a.szk);
       if (!timetable::planPusty(a.szk, a.plan)) return;
       ukryj({&o.wydruk_plik, &o.export_exel});
       files_output::otwarciePlik(a);

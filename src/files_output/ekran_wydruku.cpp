@@ -177,17 +177,21 @@ void wydrukDoPlikuKlik(app::Aplikacja& a) {
 void eksportKlik(app::Aplikacja& a) {
   auto& o = a.okno;
   const bool eksport = o.export_exel.value() == 1;
-  o.wydruk_plik.setValue(eksport ? 0 : 1);
+  // Ticking "export-excel" unticks "wydruk do pliku"; unticking it leaves
+  // both unticked, which is the printer's road: were the two boxes always
+  // opposite, "Klasy" and "Naucz." could never print on paper.
+  if (eksport) o.wydruk_plik.setValue(0);
   pokaz({&o.exel, &o.uwaga}, eksport);
-  if (a.widok.trybWidoku == 1) {
-    pokaz({&o.klasy_przed, &o.naucz_przed}, false);
-    if (eksport) tabeleKlas(a);
-  } else if (eksport) {
-    tabeleKlas(a);
-    pokaz({&o.klasy_przed, &o.naucz_przed}, false);
-  } else {
-    o.klasy_przed.setCaption("Klasy");
-    pokaz({&o.klasy_przed, &o.naucz_przed}, true);
+  if (eksport) {
+    if (a.widok.trybWidoku == 1) {
+      pokaz({&o.klasy_przed, &o.naucz_przed}, false);
+      tabeleKlas(a);
+    } else {
+      tabeleKlas(a);
+      pokaz({&o.klasy_przed, &o.naucz_przed}, false);
+    }
+  } else if (o.wydruk_plik.value() == 0) {
+    przyciski(a, "Klasy", "Naucz.");
   }
 }
 

@@ -90,8 +90,15 @@ class FakePrinter : public Printer {
   void setFont(const std::string& n, double s) override { fontName = n; fontSize = s; }
   void printLine(const std::string& l) override { lines.push_back(l); }
   void newPage() override { lines.push_back("\f"); }
-  void endDoc() override { ++docs; }
+  void endDoc() override {
+    if (noPrinter) {
+      lines.clear();
+      throw RuntimeError(482, "no printer");
+    }
+    ++docs;
+  }
   std::vector<std::string> lines;
+  bool noPrinter = false;  // endDoc fails as with no printer installed
   std::string fontName;
   double fontSize = 0;
   int docs = 0;
