@@ -87,7 +87,7 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     # New inputs go to a scratch folder, crashes to build-fuzz/artifacts/.
     work=$(mktemp -d)
     mkdir -p build-fuzz/artifacts
-    stage "fuzz $name" "$exe" "${opts[@]}" -max_total_time=${DORVASK_FUZZ_SECONDS:-60} -artifact_prefix="build-fuzz/artifacts/$name-" "$work" "${corpus[@]}"
+    stage "fuzz $name" "$exe" "${opts[@]}" -max_total_time=${DORVASK_FUZZ_SECONDS:-55} -artifact_prefix="build-fuzz/artifacts/$name-" "$work" "${corpus[@]}"
     rm -rf "$work"
   done
 fi

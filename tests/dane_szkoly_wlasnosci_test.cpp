@@ -155,7 +155,7 @@ std::string sprawdz(app::Aplikacja& a, bool planKlasAktualny) {
     if (nauczycieli != oczekiwaneNauczycieli) e << "pulaNauczycieli items\n";
 
     school_data::uporzadkujNauczycieli(a);
-    if (school_data::pelnaDlugoscPuli(a) != static_cast<long>(p.pulaKlas.size())) e << "pelnaDlugoscPuli\n";
+    if (school_data::pelnaDlugoscPuli(a.szk) != static_cast<long>(p.pulaKlas.size())) e << "pelnaDlugoscPuli\n";
   }
 
   if (planKlasAktualny) {

@@ -3,8 +3,11 @@
 // day's clearing, which ends as the cell-by-cell road through the screen did.
 #include <gtest/gtest.h>
 
+#include "files_output/plik_planu.h"
+#include "support/katalog_tymczasowy.h"
 #include "support/planowanie_testowe.h"
 #include "timetable/edycja_klas.h"
+#include "timetable/kolumny_dnia.h"
 #include "timetable/lekcja.h"
 #include "timetable/wpis_lekcji.h"
 
@@ -166,6 +169,48 @@ TEST(NumerNauczyciela, OnlyAMatchAtAnEntrysStartIsACode) {
     int numer;
   } przypadki[] = {{"A1", 1}, {"a1", 1}, {"10", 2}, {"CD", 3}, {"cd", 3}, {"11", 0}, {"1C", 0}, {"EF", 0}, {"", 0}};
   for (const auto& c : przypadki) EXPECT_EQ(school_data::numerNauczyciela(s, c.kod), c.numer) << c.kod;
+}
+
+}  // namespace
+
+namespace {
+
+// The same steps through the document alone and through the screens: the
+// small plan loaded, AB placed in 1B at row 3, CD placed in 1A at row 4 and
+// taken out again, AB placed on day 2 and the day cleared, the plan saved.
+TEST(Dokument, TheDocumentAloneSavesWhatTheScreensSaveForTheSameSteps) {
+  KatalogTymczasowy k;
+  const std::string plik = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+
+  timetable::Dokument dok;
+  files_output::odczytajDokument(dok, plik);
+  for (int d = 1; d <= 2; ++d) timetable::ustawKolumnyKodow(dok.szk, dok.plan, d);
+  EXPECT_EQ(timetable::wpiszLekcje(dok, 1, 3, 3, "AB").odmowa, Odmowa::Brak);
+  EXPECT_EQ(timetable::wpiszLekcje(dok, 1, 4, 1, "CD").odmowa, Odmowa::Brak);
+  EXPECT_EQ(timetable::wpiszLekcje(dok, 1, 4, 1, "==").tekstKlasy, "==");
+  EXPECT_EQ(timetable::wpiszLekcje(dok, 2, 4, 3, "AB").odmowa, Odmowa::Brak);
+  EXPECT_FALSE(timetable::wyczyscDzien(dok, 2).zmiany.empty());
+  files_output::zapiszDokument(dok, k / "dokument.kln");
+
+  PlanMaly p;
+  p.t.dialog.tak().tak().tak().tak();
+  p.wpisz(3, 3, "AB");
+  p.wpisz(4, 1, "CD");
+  int del = platform::vk::Delete;
+  p.klasa().raiseKeyDown(del, 0);
+  p.wpisz(4, 3, "AB", 2);
+  EXPECT_EQ(p.komorkaPlanu(4, 3, 2), "AB\t");
+  p.a.okno.usunac.press();
+  files_output::zapiszPlan(p.a, k / "ekrany.kln");
+
+  const std::string ekrany = KatalogTymczasowy::czytaj(k / "ekrany.kln");
+  ASSERT_FALSE(ekrany.empty());
+  EXPECT_EQ(p.komorkaPlanu(3, 3), "AB\t");
+  EXPECT_EQ(p.komorkaPlanu(4, 1), "==\t");
+  EXPECT_EQ(p.komorkaPlanu(4, 3, 2), "==\t");
+  EXPECT_NE(ekrany, KatalogTymczasowy::czytaj(plik));
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "dokument.kln"), ekrany);
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
 }
 
 }  // namespace

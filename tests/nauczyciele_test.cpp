@@ -133,7 +133,7 @@ TEST_F(Nauczyciele, RankingByWeeklyHours) {
   EXPECT_EQ(a.szk.godzinyNauczycieli, "D7KL18GH18EF12CD 5AB");
   EXPECT_EQ(school_data::wartoscGodzin("D7"), 207);
   EXPECT_EQ(school_data::wartoscGodzin(" 5"), 5);
-  EXPECT_EQ(school_data::pelnaDlugoscPuli(a), static_cast<long>(a.plan.pulaKlas.size()));
+  EXPECT_EQ(school_data::pelnaDlugoscPuli(a.szk), static_cast<long>(a.plan.pulaKlas.size()));
 
   // Totals above 127 are bytes above 175: the row total of 1A drops from 134 to 129.
   szkola::usunNauczyciela(a, "AB");

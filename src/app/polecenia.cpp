@@ -63,7 +63,7 @@ void nacisnietoPrzycisk(Aplikacja& a, int i) {
     case 4:
       ukryj({&o.naucz_przed, &o.klasy_przed});
       a.widok.trybWidoku = 2;
-      a.szk.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
+      a.szk.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a.szk);
       if (!timetable::planPusty(a.szk, a.plan)) return;
       ukryj({&o.wydruk_plik, &o.export_exel});
       files_output::otwarciePlik(a);

@@ -49,6 +49,106 @@ void bladZapisu(app::Aplikacja& a) {
             0);
 }
 
+ZawartoscPlanu zawartoscPlanu(const timetable::Dokument& dok) {
+  const auto& s = dok.szk;
+  const auto& p = dok.plan;
+  const int D = s.liczbaDni;
+  if (D < 0 || D > kMaksDni) throw RuntimeError(err::SubscriptRange, "liczbaDni");
+  ZawartoscPlanu z;
+  z.rekordyKlas = s.rekordyKlas;
+  z.liczbaLekcji = s.liczbaLekcji;
+  z.liczbaDni = s.liczbaDni;
+  z.zmiana2Od = s.zmiana2Od;
+  z.zajeteSale = p.zajeteSale;
+  z.kodyKlas = s.kodyKlas;
+  z.saleKlas = s.saleKlas;
+  z.wierszeGodzin = s.wierszeGodzin;
+  z.dniNauki = s.dniNauki;
+  z.dniNaukiAscii = s.dniNaukiAscii;
+  for (int d = 1; d <= D; ++d) {
+    z.planKlas[static_cast<size_t>(d)] = p.planKlas[static_cast<size_t>(d)];
+    z.planKlasPrzedmiotow[static_cast<size_t>(d)] = p.planKlasPrzedmiotow[static_cast<size_t>(d)];
+  }
+  z.liczbaSal = s.liczbaSal;
+  z.limitBezSali = s.limitBezSali;
+  for (int d = 1; d <= D; ++d) z.planNauczycieli[static_cast<size_t>(d)] = p.planNauczycieli[static_cast<size_t>(d)];
+  z.rekordyNauczycieli = s.rekordyNauczycieli;
+  z.nazwiskaNauczycieli = s.nazwiskaNauczycieli;
+  z.kodyNauczycieli = s.kodyNauczycieli;
+  z.wolneSale = p.wolneSale;
+  z.saleOgolne = s.saleOgolne;
+  z.pulaKlas = p.pulaKlas;
+  z.macierzGodzin = s.macierzGodzin;
+  z.godzinyNauczycieli = s.godzinyNauczycieli;
+  z.pulaNauczycieli = p.pulaNauczycieli;
+  z.lekcjeBezSali = p.lekcjeBezSali;
+  const int T = z.nauczyciele();
+  z.lekcjeZPlanu.assign(static_cast<size_t>(T), std::array<float, 36>{});
+  for (int t = 1; t <= T && static_cast<size_t>(t) < dok.ndg.rozliczenia.size(); ++t)
+    z.lekcjeZPlanu[static_cast<size_t>(t - 1)] = dok.ndg.rozliczenia[static_cast<size_t>(t)].lekcjeZPlanu;
+  const int L = z.liczbaLekcji, C = z.kolumny();
+  for (int d = 1; d <= 6; ++d) {
+    z.blokadaDnia[static_cast<size_t>(d)] = p.blokadaDnia[static_cast<size_t>(d)];
+    if (L < 0 || L > kMaksLekcji || C > kMaksKolumn) continue;
+    for (int r = 1; r <= L; ++r)
+      for (int c = 1; c <= C; ++c) z.ustawBlokade(c, r, d, p.blokadyLekcji.get(c, r, d));
+  }
+  return z;
+}
+
+namespace {
+
+// What every save puts in order in the document first: the no-room
+// counters of a plan that has none, and every week of a plan day taking the
+// timetable's count of week 1 (in both overtime fields).
+void przygotujNoweLiczniki(timetable::Dokument& dok) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
+  const int D = s.liczbaDni;
+  if (p.lekcjeBezSali.empty())
+    p.lekcjeBezSali.assign(static_cast<size_t>(std::max(0, s.liczbaLekcji)) * static_cast<size_t>(std::max(0, D)), '0');
+}
+
+void tygodnieZPlanu(timetable::Dokument& dok) {
+  const int D = dok.szk.liczbaDni;
+  const int T = static_cast<int>(dok.szk.kodyNauczycieli.size() / 4);
+  for (int t = 1; t <= T; ++t) {
+    auto& r = dok.ndg.rekord(t);
+    for (int d = 1; d <= D && d <= kMaksDni; ++d)
+      for (int w = 1; w <= 6; ++w) {
+        const auto i = static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(w, d));
+        const float v = r.lekcjeZPlanu[static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(1, d))];
+        r.lekcjeZPlanu[i] = v;
+        r.lekcjePlanowane[i] = v;
+      }
+  }
+}
+
+// What is saved must load again: the bytes are read back and checked.
+void sprawdzZapis(const std::string& bajty) { sprawdzPlan(zdekodujPlan(bajty)); }
+
+}  // namespace
+
+void zapiszDokument(timetable::Dokument& dok, const std::string& nazwa) {
+  platform::FileWriter plik;
+  if (const int kod = plik.open(nazwa)) throw RuntimeError(kod, "cannot create");
+  przygotujNoweLiczniki(dok);
+  tygodnieZPlanu(dok);
+  const std::string bajty = zakodujPlan(zawartoscPlanu(dok));
+  try {
+    sprawdzZapis(bajty);
+  } catch (const RuntimeError& e) {
+    throw RuntimeError(err::BadFileName, e.what());
+  }
+  if (const int kod = plik.commit(bajty)) throw RuntimeError(kod, "write failed");
+}
+
+void odczytajDokument(timetable::Dokument& dok, const std::string& nazwa) {
+  ZawartoscPlanu z = zdekodujPlan(wczytajPlik(nazwa));
+  sprawdzPlan(z);
+  przejmijDokument(dok, std::move(z));
+}
+
 void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   auto& okno = a.okno;
   auto& s = a.szk;
@@ -67,7 +167,6 @@ void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   bool nauczycielePrzebudowani = s.nauczycielePrzebudowani;
 
   std::optional<RuntimeError> blad;
-  ZawartoscPlanu z;
 
   // The empty class plans follow edited class data, but only while no
   // lesson is placed: a rebuild would wipe the placed lessons.
@@ -78,20 +177,6 @@ void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   const int D = s.liczbaDni;
   krok(blad, [&] {
     if (D < 0 || D > kMaksDni) throw RuntimeError(err::SubscriptRange, "liczbaDni");
-    z.rekordyKlas = s.rekordyKlas;
-    z.liczbaLekcji = s.liczbaLekcji;
-    z.liczbaDni = s.liczbaDni;
-    z.zmiana2Od = s.zmiana2Od;
-    z.zajeteSale = p.zajeteSale;
-    z.kodyKlas = s.kodyKlas;
-    z.saleKlas = s.saleKlas;
-    z.wierszeGodzin = s.wierszeGodzin;
-    z.dniNauki = s.dniNauki;
-    z.dniNaukiAscii = s.dniNaukiAscii;
-    for (int d = 1; d <= D; ++d) {
-      z.planKlas[static_cast<size_t>(d)] = p.planKlas[static_cast<size_t>(d)];
-      z.planKlasPrzedmiotow[static_cast<size_t>(d)] = p.planKlasPrzedmiotow[static_cast<size_t>(d)];
-    }
   });
 
   s.planKlasPrzebudowany = false;
@@ -99,68 +184,25 @@ void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   if (s.nauczycieleZmienieni) krok(blad, [&] { school_data::przeliczNauczycieli(a); });
   nauczycielePrzebudowani = nauczycielePrzebudowani || s.nauczycielePrzebudowani;
 
-  krok(blad, [&] {
-    z.liczbaSal = s.liczbaSal;
-    z.limitBezSali = s.limitBezSali;
-    for (int d = 1; d <= D && d <= kMaksDni; ++d)
-      z.planNauczycieli[static_cast<size_t>(d)] = p.planNauczycieli[static_cast<size_t>(d)];
-    z.rekordyNauczycieli = s.rekordyNauczycieli;
-    z.nazwiskaNauczycieli = s.nazwiskaNauczycieli;
-    z.kodyNauczycieli = s.kodyNauczycieli;
-    z.wolneSale = p.wolneSale;
-    z.saleOgolne = s.saleOgolne;
-  });
-
   okno.danelekcje.setEnabled(true);
   s.nauczycielePrzebudowani = false;
   const bool saNauczyciele = !s.kodyNauczycieli.empty();
   okno.danelekcje.setEnabled(saNauczyciele);
   okno.pic(6).setEnabled(saNauczyciele);
-
-  z.pulaKlas = p.pulaKlas;
-  z.macierzGodzin = s.macierzGodzin;
-  z.godzinyNauczycieli = s.godzinyNauczycieli;
-  z.pulaNauczycieli = p.pulaNauczycieli;
   s.lekcjeZmienione = false;
 
-  if (p.lekcjeBezSali.empty())
-    p.lekcjeBezSali.assign(static_cast<size_t>(std::max(0, s.liczbaLekcji)) * static_cast<size_t>(std::max(0, D)), '0');
-  z.lekcjeBezSali = p.lekcjeBezSali;
+  przygotujNoweLiczniki(a);
+  krok(blad, [&] { tygodnieZPlanu(a); });
 
-  // Every week of a plan day takes the timetable's count of week 1.
-  krok(blad, [&] {
-    const int T = z.nauczyciele();
-    z.lekcjeZPlanu.assign(static_cast<size_t>(T), std::array<float, 36>{});
-    for (int t = 1; t <= T; ++t) {
-      auto& r = a.ndg.rekord(t);
-      for (int d = 1; d <= D && d <= kMaksDni; ++d)
-        for (int w = 1; w <= 6; ++w) {
-          const auto i = static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(w, d));
-          const float v = r.lekcjeZPlanu[static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(1, d))];
-          r.lekcjeZPlanu[i] = v;
-          r.lekcjePlanowane[i] = v;
-        }
-      z.lekcjeZPlanu[static_cast<size_t>(t - 1)] = r.lekcjeZPlanu;
-    }
-  });
-
-  krok(blad, [&] {
-    const int L = z.liczbaLekcji, C = z.kolumny();
-    for (int d = 1; d <= 6; ++d) {
-      z.blokadaDnia[static_cast<size_t>(d)] = p.blokadaDnia[static_cast<size_t>(d)];
-      if (L < 0 || L > kMaksLekcji || C > kMaksKolumn) continue;
-      for (int r = 1; r <= L; ++r)
-        for (int c = 1; c <= C; ++c) z.ustawBlokade(c, r, d, p.blokadyLekcji.get(c, r, d));
-    }
-  });
-
+  ZawartoscPlanu z;
+  if (!blad) krok(blad, [&] { z = zawartoscPlanu(a); });
   if (!blad) krok(blad, [&] {
+    // A plan the reader would refuse is not written, and the old file
+    // stays. Told like a file that cannot be created, so the save command
+    // adds no message of its own.
     const std::string bajty = zakodujPlan(z);
-    // What is saved must load again: a plan the reader would refuse is not
-    // written, and the old file stays. Told like a file that cannot be
-    // created, so the save command adds no message of its own.
     try {
-      sprawdzPlan(zdekodujPlan(bajty));
+      sprawdzZapis(bajty);
     } catch (const RuntimeError& e) {
       bladZapisu(a);
       throw RuntimeError(err::BadFileName, e.what());
@@ -191,14 +233,10 @@ void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   if (a.widok.wyjsciePoZapisie == -1) a.koniec();
 }
 
-void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
-  auto& okno = a.okno;
-  auto& s = a.szk;
-  auto& p = a.plan;
-  const bool byliNauczyciele = !p.planNauczycieli[1].empty();
+void przejmijDokument(timetable::Dokument& dok, ZawartoscPlanu&& z) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   const int D = z.liczbaDni;
-  // Another plan: the automatic placement starts afresh on it.
-  a.ukladanie = {};
   const auto dzien = [](int d) { return static_cast<size_t>(d); };
 
   s.rekordyKlas = std::move(z.rekordyKlas);
@@ -215,22 +253,7 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
     p.planKlas[dzien(d)] = std::move(z.planKlas[dzien(d)]);
     p.planKlasPrzedmiotow[dzien(d)] = std::move(z.planKlasPrzedmiotow[dzien(d)]);
   }
-  for (int d = 1; d <= 6; ++d) okno.Option3d(d).setVisible(d <= D);
-
   s.klasyZmienione = false;
-  okno.pic(3).setEnabled(true);
-  okno.zapklas.setEnabled(true);
-  okno.klasy.clear();
-  const size_t dlugosc = static_cast<size_t>(20 + 2 * D);
-  for (size_t i = 0; i + dlugosc <= s.rekordyKlas.size(); i += dlugosc)
-    okno.klasy.addItem(s.rekordyKlas.substr(i, dlugosc));
-
-  if (byliNauczyciele) {
-    okno.danelekcje.setEnabled(true);
-    okno.pic(6).setEnabled(true);
-  }
-  okno.danenaucz.setEnabled(true);
-  okno.pic(5).setEnabled(true);
   s.siatkaGodzinGotowa = 0;
 
   s.liczbaSal = z.liczbaSal;
@@ -241,27 +264,16 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   s.kodyNauczycieli = std::move(z.kodyNauczycieli);
   p.wolneSale = std::move(z.wolneSale);
   s.saleOgolne = std::move(z.saleOgolne);
-  okno.nau.clear();
-  okno.List1.clear();
-  okno.wydruklisty.setEnabled(true);
-  for (size_t i = 0; i < s.nazwiskaNauczycieli.size() / 23; ++i)
-    okno.nau.addItem(shell::srodek(s.rekordyNauczycieli, static_cast<long>(80 * i + 1), 80));
-  for (size_t i = 0; i < s.saleOgolne.size(); i += 4) okno.List1.addItem(s.saleOgolne.substr(i, 3));
-  okno.danelekcje.setEnabled(true);
-  okno.pic(6).setEnabled(true);
   s.nauczycieleZmienieni = false;
 
   p.pulaKlas = std::move(z.pulaKlas);
   s.macierzGodzin = std::move(z.macierzGodzin);
   s.godzinyNauczycieli = std::move(z.godzinyNauczycieli);
   p.pulaNauczycieli = std::move(z.pulaNauczycieli);
-  okno.ukladplan.setEnabled(true);
-  okno.pic(7).setEnabled(true);
-  okno.pic(8).setEnabled(true);
   p.lekcjeBezSali = std::move(z.lekcjeBezSali);
 
   for (size_t t = 1; t <= z.lekcjeZPlanu.size(); ++t) {
-    auto& r = a.ndg.rekord(static_cast<int>(t));
+    auto& r = dok.ndg.rekord(static_cast<int>(t));
     for (int d = 1; d <= D; ++d)
       for (int w = 1; w <= 6; ++w) {
         const auto i = static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(w, d));
@@ -280,6 +292,51 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
       }
   }
 
+  s.siatkaGodzinGotowa = 0;
+  s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(dok.szk);
+  if (timetable::planPusty(s, p)) {
+    s.klasyZmienione = false;
+    s.nauczycieleZmienieni = false;
+  }
+}
+
+void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
+  auto& okno = a.okno;
+  const auto& s = a.szk;
+  const bool byliNauczyciele = !a.plan.planNauczycieli[1].empty();
+  // Another plan: the automatic placement starts afresh on it.
+  a.ukladanie = {};
+  przejmijDokument(a, std::move(z));
+  const int D = s.liczbaDni;
+
+  for (int d = 1; d <= 6; ++d) okno.Option3d(d).setVisible(d <= D);
+  okno.pic(3).setEnabled(true);
+  okno.zapklas.setEnabled(true);
+  okno.klasy.clear();
+  const size_t dlugosc = static_cast<size_t>(20 + 2 * D);
+  for (size_t i = 0; i + dlugosc <= s.rekordyKlas.size(); i += dlugosc)
+    okno.klasy.addItem(s.rekordyKlas.substr(i, dlugosc));
+
+  if (byliNauczyciele) {
+    okno.danelekcje.setEnabled(true);
+    okno.pic(6).setEnabled(true);
+  }
+  okno.danenaucz.setEnabled(true);
+  okno.pic(5).setEnabled(true);
+
+  okno.nau.clear();
+  okno.List1.clear();
+  okno.wydruklisty.setEnabled(true);
+  for (size_t i = 0; i < s.nazwiskaNauczycieli.size() / 23; ++i)
+    okno.nau.addItem(shell::srodek(s.rekordyNauczycieli, static_cast<long>(80 * i + 1), 80));
+  for (size_t i = 0; i < s.saleOgolne.size(); i += 4) okno.List1.addItem(s.saleOgolne.substr(i, 3));
+  okno.danelekcje.setEnabled(true);
+  okno.pic(6).setEnabled(true);
+
+  okno.ukladplan.setEnabled(true);
+  okno.pic(7).setEnabled(true);
+  okno.pic(8).setEnabled(true);
+
   okno.dane.setEnabled(true);
 
   for (int d = 1; d <= D; ++d) {
@@ -291,10 +348,10 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
   okno.Text7.setEnabled(false);
 
   for (int d = 1; d <= D; ++d) {
-    a.siatki.siatkaKlasGotowa[dzien(d)] = 0;
-    a.siatki.siatkaKlasPrzedmiotowGotowa[dzien(d)] = 0;
-    a.siatki.siatkaNauczycieliGotowa[dzien(d)] = 0;
-    a.siatki.siatkaNauczycieliPrzedmiotowGotowa[dzien(d)] = 0;
+    a.siatki.siatkaKlasGotowa[static_cast<size_t>(d)] = 0;
+    a.siatki.siatkaKlasPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
+    a.siatki.siatkaNauczycieliGotowa[static_cast<size_t>(d)] = 0;
+    a.siatki.siatkaNauczycieliPrzedmiotowGotowa[static_cast<size_t>(d)] = 0;
   }
 
   if (s.kodyNauczycieli.empty()) {
@@ -303,18 +360,11 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
     for (int i : {6, 7, 8}) okno.pic(i).setEnabled(false);
   }
 
-  s.siatkaGodzinGotowa = 0;
-  s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a);
-
-  if (timetable::planPusty(s, p)) {
-    s.klasyZmienione = false;
-    s.nauczycieleZmienieni = false;
+  if (timetable::planPusty(s, a.plan)) {
     okno.zapklas.setEnabled(true);
-    okno.daneklas.setEnabled(true);
-    okno.pic(4).setEnabled(true);
+    okno.dostepDoDanychKlas(true);
   } else {
-    okno.daneklas.setEnabled(false);
-    okno.pic(4).setEnabled(false);
+    okno.dostepDoDanychKlas(false);
     okno.List1.setEnabled(false);
   }
 }

@@ -32,15 +32,15 @@ int wartoscGodzin(std::string_view pole) {
   return static_cast<int>(shell::wartosc(pole));
 }
 
-long sumaGodzin(const app::Aplikacja& a) {
-  const std::string& g = a.szk.godzinyNauczycieli;
+long sumaGodzin(const DaneSzkoly& s) {
+  const std::string& g = s.godzinyNauczycieli;
   long h = 0;
   for (long i = 1; i <= static_cast<long>(g.size()); i += 4) h += wartoscGodzin(srodek(g, i, 2));
   return h;
 }
 
-long pelnaDlugoscPuli(const app::Aplikacja& a) {
-  return 3 * sumaGodzin(a) + 2 * static_cast<long>(a.szk.kodyKlas.size());
+long pelnaDlugoscPuli(const DaneSzkoly& s) {
+  return 3 * sumaGodzin(s) + 2 * static_cast<long>(s.kodyKlas.size());
 }
 
 void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po) {
@@ -126,7 +126,7 @@ void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks)
 void przeliczNauczycieli(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
-  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a);
+  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a.szk);
   a.siatki.wyczysc();
 
   std::string rekordy, nazwiska;

@@ -1,5 +1,6 @@
 // Teacher list operations.
 #pragma once
+#include "school_data/dane_szkoly.h"
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,9 @@ void uporzadkujNauczycieli(app::Aplikacja& a);
 // True when the teacher's code (either case) stands in any day's class plan.
 bool nauczycielMaLekcje(const app::Aplikacja& a, const std::string& kod);
 // The weekly hours of all teachers, as godzinyNauczycieli holds them.
-long sumaGodzin(const app::Aplikacja& a);
+long sumaGodzin(const DaneSzkoly& s);
 // 3 x the hours in godzinyNauczycieli + 2 x the length of kodyKlas.
-long pelnaDlugoscPuli(const app::Aplikacja& a);
+long pelnaDlugoscPuli(const DaneSzkoly& s);
 
 // The 2-character hours field of godzinyNauczycieli: a blank and a digit for
 // 0 to 9, two digits for 10 to 99; from 100 on the tens are the character

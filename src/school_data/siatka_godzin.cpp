@@ -209,7 +209,7 @@ void otworzDaneLekcyjne(app::Aplikacja& a) {
   auto& s = a.szk;
   auto& p = a.plan;
   platform::Grid& g = o.grid;
-  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a);
+  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a.szk);
   a.widok.trybWidoku = 0;
 
   g.setEnabled(true);
@@ -291,7 +291,7 @@ void zamknijDaneLekcyjne(app::Aplikacja& a) {
     o.Panel3d5.setVisible(false);
     if (s.lekcjeZmienione) uporzadkujNauczycieli(a);
   }
-  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a);
+  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a.szk);
   o.ukladplan.setEnabled(true);
   for (int i = 5; i <= 8; ++i) o.pic(i).setEnabled(true);
   if (timetable::planPusty(s, a.plan)) {
@@ -299,8 +299,7 @@ void zamknijDaneLekcyjne(app::Aplikacja& a) {
     o.zapklas.setEnabled(true);
     o.daneklas.setEnabled(true);
   } else {
-    o.pic(4).setEnabled(false);
-    o.daneklas.setEnabled(false);
+    o.dostepDoDanychKlas(false);
     o.pic(2).setEnabled(true);
   }
 }

@@ -9,6 +9,7 @@
 #include "shell/sloty.h"
 #include "timetable/blokady.h"
 #include "timetable/kolory.h"
+#include "timetable/kolumny_dnia.h"
 #include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
@@ -95,7 +96,7 @@ bool nicNieUmieszczono(const app::Aplikacja& a) {
 void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
-  const long H = school_data::sumaGodzin(a);
+  const long H = school_data::sumaGodzin(a.szk);
   s.pelnaDlugoscPuli = 3 * H + 2 * static_cast<long>(s.kodyKlas.size());
   const long kolumnyDni = static_cast<long>(s.kodyKlas.size()) * s.liczbaDni / 2;
   a.liczby.sredniaLekcji = kolumnyDni > 0 ? zaokraglij(static_cast<double>(H) / kolumnyDni) : 0;
@@ -192,8 +193,7 @@ void otworzWidokKodow(app::Aplikacja& a) {
   });
   step([&] {
     const bool wolno = nicNieUmieszczono(a);
-    o.daneklas.setEnabled(wolno);
-    o.pic(4).setEnabled(wolno);
+    o.dostepDoDanychKlas(wolno);
   });
   step([&] {
     if (a.siatki.siatkaKlasGotowa[1] == 0) {
@@ -245,8 +245,7 @@ void otworzWidokPrzedmiotow(app::Aplikacja& a) {
     if (nicNieUmieszczono(a)) {
       o.pic(4).setEnabled(true);
     } else {
-      o.pic(4).setEnabled(false);
-      o.daneklas.setEnabled(false);
+      o.dostepDoDanychKlas(false);
     }
   });
   step([&] {
@@ -305,31 +304,13 @@ void wypelnijPlanKlas(app::Aplikacja& a, int d, int w, double cw, const std::str
   auto& p = a.plan;
   platform::Grid& g = o.klasa(d);
   const int L = szk.liczbaLekcji, N = szk.liczbaKolumnKlas();
-  const std::string& plan = p.planKlas[static_cast<size_t>(d)];
   // Hidden while it is built.
   step([&] { g.setVisible(false); });
   wskaznik(a, platform::pointer::Hourglass);
   const int v = a.widok.trybWidoku;
   a.widok.trybWidoku = 2;
   // The classes with lessons this day (the subjects view: whole classes only).
-  p.liczbaKolumn[static_cast<size_t>(d)] = 0;
-  for (int k = 1; k <= N; ++k) {
-    step([&] {
-      p.klasaWWidokuPrzedmiotow.at(k, d) = 0;
-      const long h = 3L * k;
-      const bool dzien = h <= static_cast<long>(plan.size()) && plan[static_cast<size_t>(h - 1)] != '0';
-      const bool cala = h - 1 <= static_cast<long>(plan.size()) &&
-                        static_cast<unsigned char>(plan[static_cast<size_t>(h - 2)]) < 91;
-      if (dzien && (v == 0 || (v == 1 && cala))) {
-        const int j = ++p.liczbaKolumn[static_cast<size_t>(d)];
-        p.klasaKolumny.at(j, d) = k;
-        p.kolumnaKlasy.at(k, d) = j;
-        if (v == 1) p.klasaWWidokuPrzedmiotow.at(k, d) = -1;
-      } else {
-        p.kolumnaKlasy.at(k, d) = 0;
-      }
-    });
-  }
+  ustawKolumnyDnia(szk, p, d, v);
   const int J = p.liczbaKolumn[static_cast<size_t>(d)];
   const auto komorka = [&](int e, int k) {
     return shell::srodek(s, static_cast<long>(w) * (static_cast<long>(e) * N + k - 1) + 1, w - 1);
@@ -477,26 +458,22 @@ namespace {
 void zdejmijZnacznik(app::Aplikacja& a, platform::Grid& g, int kolumna) {
   if (kolumna < 1 || kolumna >= g.cols()) return;
   const int r = g.row(), c = g.col();
-  const int v = a.widok.trybWidoku;
-  a.widok.trybWidoku = 2;
+  shell::TrybZajety zajety(a.widok);
   g.setRow(0);
   g.setCol(kolumna);
   g.setCellBackColor(a.widok.kolorNaglowka);
   g.setRow(r);
   g.setCol(c);
-  a.widok.trybWidoku = v;
 }
 
 void polozZnacznik(app::Aplikacja& a, platform::Grid& g) {
   const int r = g.row(), c = g.col();
   if (c < 1) return;
-  const int v = a.widok.trybWidoku;
-  a.widok.trybWidoku = 2;
+  shell::TrybZajety zajety(a.widok);
   g.setRow(0);
   g.setCellBackColor(kolor::Znacznik);
   g.setRow(r);
   g.setCol(c);
-  a.widok.trybWidoku = v;
 }
 
 bool trybWskazania(const app::Aplikacja& a) { return a.okno.mousePointer() == platform::pointer::Cross; }
@@ -518,8 +495,7 @@ void klasaGotFocus(app::Aplikacja& a, int d) {
       o.pic(4).setEnabled(true);
       o.zapklas.setEnabled(true);
     } else {
-      o.pic(4).setEnabled(false);
-      o.daneklas.setEnabled(false);
+      o.dostepDoDanychKlas(false);
     }
   });
   step([&] {

@@ -1,21 +1,32 @@
 #include "timetable/kolumny_dnia.h"
 
+#include "platform/errors.h"
+
 namespace timetable {
 
-void ustawKolumnyKodow(const school_data::DaneSzkoly& s, Plan& p, int d) {
-  const std::string& pk = p.planKlas[static_cast<size_t>(d)];
-  int j = 0;
-  for (int k = 1; k <= s.liczbaKolumnKlas(); ++k) {
-    const size_t i = static_cast<size_t>(3 * k - 1);
-    if (i < pk.size() && pk[i] != '0') {
-      ++j;
-      p.klasaKolumny.at(j, d) = k;
-      p.kolumnaKlasy.at(k, d) = j;
-    } else {
-      p.kolumnaKlasy.at(k, d) = 0;
-    }
+void ustawKolumnyDnia(const school_data::DaneSzkoly& s, Plan& p, int d, int widok) {
+  const int N = s.liczbaKolumnKlas();
+  const std::string& plan = p.planKlas[static_cast<size_t>(d)];
+  p.liczbaKolumn[static_cast<size_t>(d)] = 0;
+  for (int k = 1; k <= N; ++k) {
+    platform::step([&] {
+      p.klasaWWidokuPrzedmiotow.at(k, d) = 0;
+      const long h = 3L * k;
+      const bool dzien = h <= static_cast<long>(plan.size()) && plan[static_cast<size_t>(h - 1)] != '0';
+      const bool cala = h - 1 <= static_cast<long>(plan.size()) &&
+                        static_cast<unsigned char>(plan[static_cast<size_t>(h - 2)]) < 91;
+      if (dzien && (widok == 0 || (widok == 1 && cala))) {
+        const int j = ++p.liczbaKolumn[static_cast<size_t>(d)];
+        p.klasaKolumny.at(j, d) = k;
+        p.kolumnaKlasy.at(k, d) = j;
+        if (widok == 1) p.klasaWWidokuPrzedmiotow.at(k, d) = -1;
+      } else {
+        p.kolumnaKlasy.at(k, d) = 0;
+      }
+    });
   }
-  p.liczbaKolumn[static_cast<size_t>(d)] = j;
 }
+
+void ustawKolumnyKodow(const school_data::DaneSzkoly& s, Plan& p, int d) { ustawKolumnyDnia(s, p, d, 0); }
 
 }  // namespace timetable
