@@ -42,6 +42,13 @@ class PLANY : public shell::RamaOkna,
   platform::Grid& tabelaPrzedmiotow() override { return tabelaprzed; }
   std::array<platform::Grid*, 2> siatkiDnia(int d) override { return {&klasa(d), &naucz(d)}; }
 
+  // The class data ("&Dane klas" and the toolbar's "K") may change while no
+  // lesson is placed: both open or close together.
+  void dostepDoDanychKlas(bool otwarte) {
+    daneklas.setEnabled(otwarte);
+    pic(4).setEnabled(otwarte);
+  }
+
   // What the screens hide, in one place: the pop-up panels (first step of
   // every toolbar press), the printouts' output boxes and the pool buttons
   // (the load button), the information boxes, and every print and planning

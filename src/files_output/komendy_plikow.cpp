@@ -176,12 +176,10 @@ void otwarciePlik(app::Aplikacja& a) {
   o.wydruklisty.setEnabled(!s.kodyNauczycieli.empty());
   s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(a.szk);
   if (timetable::planPusty(s, a.plan)) {
-    o.daneklas.setEnabled(true);
-    o.pic(4).setEnabled(true);
+    o.dostepDoDanychKlas(true);
     if (o.klasy.listCount() > 0) o.zapklas.setEnabled(true);
   } else {
-    o.daneklas.setEnabled(false);
-    o.pic(4).setEnabled(false);
+    o.dostepDoDanychKlas(false);
   }
   s.staraLiczba = "000";
 }

@@ -362,11 +362,9 @@ void przejmijPlan(app::Aplikacja& a, ZawartoscPlanu&& z) {
 
   if (timetable::planPusty(s, a.plan)) {
     okno.zapklas.setEnabled(true);
-    okno.daneklas.setEnabled(true);
-    okno.pic(4).setEnabled(true);
+    okno.dostepDoDanychKlas(true);
   } else {
-    okno.daneklas.setEnabled(false);
-    okno.pic(4).setEnabled(false);
+    okno.dostepDoDanychKlas(false);
     okno.List1.setEnabled(false);
   }
 }

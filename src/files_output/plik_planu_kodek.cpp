@@ -54,19 +54,74 @@ void sprawdzLiczby(const ZawartoscPlanu& z) {
     throw platform::RuntimeError(err::SubscriptRange, "plan file counts");
 }
 
+// The plan file's sections in file order: the one list that the writer and
+// the reader both walk. `s.sprawdz(...)` marks where the reader checks what
+// it has read so far; the writer has checked the counts before it starts.
+enum class Punkt { Wymiary, KolumnyKlas, Nauczyciele, Sale };
+
+template <class Z, class S>
+void sekcje(Z& z, S& s) {
+  s.tekst(z.rekordyKlas);
+  s.liczby(z.liczbaLekcji, z.liczbaDni, z.zmiana2Od);
+  s.sprawdz(Punkt::Wymiary, z);
+  s.tekst(z.zajeteSale);
+  s.tekst(z.kodyKlas);
+  s.sprawdz(Punkt::KolumnyKlas, z);
+  s.tekst(z.saleKlas);
+  s.tekst(z.wierszeGodzin);
+  s.tekst(z.dniNauki);
+  s.tekst(z.dniNaukiAscii);
+  const int D = z.liczbaDni;
+  for (int d = 1; d <= D; ++d) {
+    s.tekst(z.planKlas[static_cast<size_t>(d)]);
+    s.tekst(z.planKlasPrzedmiotow[static_cast<size_t>(d)]);
+  }
+  s.liczby(z.liczbaSal, z.limitBezSali);
+  for (int d = 1; d <= D; ++d) s.tekst(z.planNauczycieli[static_cast<size_t>(d)]);
+  s.tekst(z.rekordyNauczycieli);
+  s.tekst(z.nazwiskaNauczycieli);
+  s.tekst(z.kodyNauczycieli);
+  s.sprawdz(Punkt::Nauczyciele, z);
+  s.tekst(z.wolneSale);
+  s.tekst(z.saleOgolne);
+  s.sprawdz(Punkt::Sale, z);
+  s.tekst(z.pulaKlas);
+  s.tekst(z.macierzGodzin);
+  s.tekst(z.godzinyNauczycieli);
+  s.tekst(z.pulaNauczycieli);
+  s.tekst(z.lekcjeBezSali);
+  // Each teacher's lessons per day and week: week after week within a day.
+  const int T = z.nauczyciele();
+  for (int t = 1; t <= T; ++t)
+    for (int d = 1; d <= D; ++d)
+      for (int tydz = 1; tydz <= 6; ++tydz)
+        s.ulamek(z.lekcjeZPlanu[static_cast<size_t>(t - 1)][static_cast<size_t>(6 * (tydz - 1) + d - 1)]);
+  // Section 23: per day 1 to 6, the day's lock flag, then the lesson locks
+  // row by row and class column by class column.
+  for (int d = 1; d <= 6; ++d) s.blokadyDnia(z, d);
+}
+
 class Zapis {
  public:
   void tekst(std::string_view s) {
     out_.append(s);
     out_.append("\r\n");
   }
-  void liczby(std::initializer_list<long> ns) {
-    for (long n : ns) out_.append(liczbaWiersza(n));
+  template <class... N>
+  void liczby(const N&... ns) {
+    (out_.append(liczbaWiersza(static_cast<long>(ns))), ...);
     out_.append("\r\n");
   }
-  void liczba(float v) {
+  void ulamek(float v) {
     out_.append(liczbaWiersza(v));
     out_.append("\r\n");
+  }
+  void sprawdz(Punkt, const ZawartoscPlanu&) {}
+  void blokadyDnia(const ZawartoscPlanu& z, int d) {
+    liczby(z.blokadaDnia[static_cast<size_t>(d)].value_or(0));
+    const int L = z.liczbaLekcji, C = z.kolumny();
+    for (int r = 1; r <= L; ++r)
+      for (int c = 1; c <= C; ++c) tekst(z.blokada(c, r, d) ? "True" : "False");
   }
   std::string wynik() { return std::move(out_); }
 
@@ -78,42 +133,9 @@ class Zapis {
 
 std::string zakodujPlan(const ZawartoscPlanu& z) {
   sprawdzLiczby(z);
-  const int D = z.liczbaDni, L = z.liczbaLekcji, C = z.kolumny(), T = z.nauczyciele();
-  if (static_cast<int>(z.lekcjeZPlanu.size()) < T) throw std::invalid_argument("lekcjeZPlanu");
+  if (static_cast<int>(z.lekcjeZPlanu.size()) < z.nauczyciele()) throw std::invalid_argument("lekcjeZPlanu");
   Zapis w;
-  w.tekst(z.rekordyKlas);
-  w.liczby({z.liczbaLekcji, z.liczbaDni, z.zmiana2Od});
-  w.tekst(z.zajeteSale);
-  w.tekst(z.kodyKlas);
-  w.tekst(z.saleKlas);
-  w.tekst(z.wierszeGodzin);
-  w.tekst(z.dniNauki);
-  w.tekst(z.dniNaukiAscii);
-  for (int d = 1; d <= D; ++d) {
-    w.tekst(z.planKlas[static_cast<size_t>(d)]);
-    w.tekst(z.planKlasPrzedmiotow[static_cast<size_t>(d)]);
-  }
-  w.liczby({z.liczbaSal, z.limitBezSali});
-  for (int d = 1; d <= D; ++d) w.tekst(z.planNauczycieli[static_cast<size_t>(d)]);
-  w.tekst(z.rekordyNauczycieli);
-  w.tekst(z.nazwiskaNauczycieli);
-  w.tekst(z.kodyNauczycieli);
-  w.tekst(z.wolneSale);
-  w.tekst(z.saleOgolne);
-  w.tekst(z.pulaKlas);
-  w.tekst(z.macierzGodzin);
-  w.tekst(z.godzinyNauczycieli);
-  w.tekst(z.pulaNauczycieli);
-  w.tekst(z.lekcjeBezSali);
-  for (int t = 1; t <= T; ++t)
-    for (int d = 1; d <= D; ++d)
-      for (int tydz = 1; tydz <= 6; ++tydz)
-        w.liczba(z.lekcjeZPlanu[static_cast<size_t>(t - 1)][static_cast<size_t>(6 * (tydz - 1) + d - 1)]);
-  for (int d = 1; d <= 6; ++d) {
-    w.liczby({z.blokadaDnia[static_cast<size_t>(d)].value_or(0)});
-    for (int r = 1; r <= L; ++r)
-      for (int c = 1; c <= C; ++c) w.tekst(z.blokada(c, r, d) ? "True" : "False");
-  }
+  sekcje(z, w);
   return w.wynik();
 }
 
@@ -227,6 +249,38 @@ class Odczyt {
     return r;
   }
 
+  // The visitor's side of the sections (see `sekcje`).
+  void tekst(std::string& t) { t = tekst(); }
+  template <class... N>
+  void liczby(N&... ns) {
+    const std::vector<long> v = liczby(sizeof...(ns));
+    size_t i = 0;
+    ((ns = static_cast<int>(v[i++])), ...);
+  }
+  void ulamek(float& v) { v = ulamek(); }
+  void sprawdz(Punkt p, ZawartoscPlanu& z);
+  // Section 23 may be missing or damaged: a day flag that cannot be read
+  // stays empty, a lock that cannot be read repeats the last lock read.
+  void blokadyDnia(ZawartoscPlanu& z, int d) {
+    if (auto w = wiersz()) {
+      const auto s = slowa(*w);
+      int blad = 0;
+      if (s.size() == 1)
+        if (auto v = calkowita(s[0], blad)) z.blokadaDnia[static_cast<size_t>(d)] = static_cast<int>(*v);
+    }
+    auto& b = z.blokady[static_cast<size_t>(d)];
+    b.assign(static_cast<size_t>(z.liczbaLekcji) * static_cast<size_t>(z.kolumny()), false);
+    for (size_t i = 0; i < b.size(); ++i) {
+      if (auto w = wiersz()) {
+        std::string_view t = *w;
+        while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+        if (t == "True") ostatniaBlokada_ = true;
+        else if (t == "False") ostatniaBlokada_ = false;
+      }
+      b[i] = ostatniaBlokada_;
+    }
+  }
+
   float ulamek() {
     const std::string w = tekst();
     const auto s = slowa(w);
@@ -240,6 +294,7 @@ class Odczyt {
  private:
   std::string_view b_;
   size_t pos_ = 0;
+  bool ostatniaBlokada_ = false;
 };
 
 void zaDuzo() { throw platform::RuntimeError(err::SubscriptRange, "plan file counts"); }
@@ -265,78 +320,29 @@ void sprawdzSale(const std::string& saleOgolne) {
 
 }  // namespace
 
+void Odczyt::sprawdz(Punkt p, ZawartoscPlanu& z) {
+  switch (p) {
+    case Punkt::Wymiary:
+      if (z.liczbaLekcji < 0 || z.liczbaLekcji > kMaksLekcji || z.liczbaDni < 1 || z.liczbaDni > kMaksDni) zaDuzo();
+      return;
+    case Punkt::KolumnyKlas:
+      if (z.kolumny() > kMaksKolumn) zaDuzo();
+      sprawdzRekordyKlas(z);
+      return;
+    case Punkt::Nauczyciele:
+      if (z.nauczyciele() > kMaksNauczycieli) zaDuzo();
+      z.lekcjeZPlanu.assign(static_cast<size_t>(z.nauczyciele()), std::array<float, 36>{});
+      return;
+    case Punkt::Sale:
+      sprawdzSale(z.saleOgolne);
+      return;
+  }
+}
+
 ZawartoscPlanu zdekodujPlan(std::string_view bajty) {
   ZawartoscPlanu z;
   Odczyt o(bajty);
-  z.rekordyKlas = o.tekst();
-  {
-    auto n = o.liczby(3);
-    if (n[0] < 0 || n[0] > kMaksLekcji || n[1] < 1 || n[1] > kMaksDni) zaDuzo();
-    z.liczbaLekcji = static_cast<int>(n[0]);
-    z.liczbaDni = static_cast<int>(n[1]);
-    z.zmiana2Od = static_cast<int>(n[2]);
-  }
-  z.zajeteSale = o.tekst();
-  z.kodyKlas = o.tekst();
-  if (z.kolumny() > kMaksKolumn) zaDuzo();
-  sprawdzRekordyKlas(z);
-  z.saleKlas = o.tekst();
-  z.wierszeGodzin = o.tekst();
-  z.dniNauki = o.tekst();
-  z.dniNaukiAscii = o.tekst();
-  const int D = z.liczbaDni;
-  for (int d = 1; d <= D; ++d) {
-    z.planKlas[static_cast<size_t>(d)] = o.tekst();
-    z.planKlasPrzedmiotow[static_cast<size_t>(d)] = o.tekst();
-  }
-  {
-    auto n = o.liczby(2);
-    z.liczbaSal = static_cast<int>(n[0]);
-    z.limitBezSali = static_cast<int>(n[1]);
-  }
-  for (int d = 1; d <= D; ++d) z.planNauczycieli[static_cast<size_t>(d)] = o.tekst();
-  z.rekordyNauczycieli = o.tekst();
-  z.nazwiskaNauczycieli = o.tekst();
-  z.kodyNauczycieli = o.tekst();
-  if (z.nauczyciele() > kMaksNauczycieli) zaDuzo();
-  z.wolneSale = o.tekst();
-  z.saleOgolne = o.tekst();
-  sprawdzSale(z.saleOgolne);
-  z.pulaKlas = o.tekst();
-  z.macierzGodzin = o.tekst();
-  z.godzinyNauczycieli = o.tekst();
-  z.pulaNauczycieli = o.tekst();
-  z.lekcjeBezSali = o.tekst();
-  const int T = z.nauczyciele();
-  z.lekcjeZPlanu.assign(static_cast<size_t>(T), std::array<float, 36>{});
-  for (int t = 1; t <= T; ++t)
-    for (int d = 1; d <= D; ++d)
-      for (int w = 1; w <= 6; ++w)
-        z.lekcjeZPlanu[static_cast<size_t>(t - 1)][static_cast<size_t>(6 * (w - 1) + d - 1)] = o.ulamek();
-
-  // Section 23 may be missing or damaged: a day flag that cannot be read
-  // stays empty, a lock that cannot be read repeats the last lock read.
-  const int L = z.liczbaLekcji, C = z.kolumny();
-  bool ostatnia = false;
-  for (int d = 1; d <= 6; ++d) {
-    if (auto w = o.wiersz()) {
-      const auto s = slowa(*w);
-      int blad = 0;
-      if (s.size() == 1)
-        if (auto v = calkowita(s[0], blad)) z.blokadaDnia[static_cast<size_t>(d)] = static_cast<int>(*v);
-    }
-    auto& b = z.blokady[static_cast<size_t>(d)];
-    b.assign(static_cast<size_t>(L) * static_cast<size_t>(C), false);
-    for (size_t i = 0; i < b.size(); ++i) {
-      if (auto w = o.wiersz()) {
-        std::string_view t = *w;
-        while (!t.empty() && blank(t.back())) t.remove_suffix(1);
-        if (t == "True") ostatnia = true;
-        else if (t == "False") ostatnia = false;
-      }
-      b[i] = ostatnia;
-    }
-  }
+  sekcje(z, o);
   return z;
 }
 

@@ -209,15 +209,13 @@ void otworzMenuDane(app::Aplikacja& a) {
   for (platform::Control* c : std::initializer_list<platform::Control*>{&o.exel, &o.uwaga, &o.UwagaText, &o.PanelPrzed})
     c->setVisible(false);
   if (timetable::planPusty(s, a.plan)) {
-    o.daneklas.setEnabled(true);
-    o.pic(4).setEnabled(true);
+    o.dostepDoDanychKlas(true);
     if (o.klasy.listCount() > 0) {
       o.pic(3).setEnabled(true);
       o.zapklas.setEnabled(true);
     }
   } else {
-    o.daneklas.setEnabled(false);
-    o.pic(4).setEnabled(false);
+    o.dostepDoDanychKlas(false);
   }
   platform::step([&] {
     for (platform::Control* c : std::initializer_list<platform::Control*>{
@@ -372,15 +370,13 @@ void zatwierdzDane(app::Aplikacja& a) {
     o.pic(4).setEnabled(true);
     o.zapklas.setEnabled(true);
   } else {
-    o.pic(4).setEnabled(false);
-    o.daneklas.setEnabled(false);
+    o.dostepDoDanychKlas(false);
   }
   const auto otworzKlasy = [&] {
     const bool klasyWolne = p.pulaKlas.empty() || p.zajeteSale.empty() ||
                             (static_cast<long>(p.pulaKlas.size()) == s.pelnaDlugoscPuli && sKlasy &&
                              timetable::planPusty(s, p, timetable::FormaPlanuPustego::SaleWolne));
-    o.pic(4).setEnabled(klasyWolne);
-    o.daneklas.setEnabled(klasyWolne);
+    o.dostepDoDanychKlas(klasyWolne);
   };
   otworzKlasy();
   if (!s.kodyNauczycieli.empty()) {

@@ -299,8 +299,7 @@ void zamknijDaneLekcyjne(app::Aplikacja& a) {
     o.zapklas.setEnabled(true);
     o.daneklas.setEnabled(true);
   } else {
-    o.pic(4).setEnabled(false);
-    o.daneklas.setEnabled(false);
+    o.dostepDoDanychKlas(false);
     o.pic(2).setEnabled(true);
   }
 }

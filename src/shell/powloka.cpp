@@ -7,8 +7,7 @@ namespace shell {
 Powloka::Powloka(platform::Services s, RamaOkna& o) : sv(s), okno(o) {}
 
 void Powloka::pytanie() {
-  const int zapamietany = widok.trybWidoku;
-  widok.trybWidoku = 2;
+  TrybZajety zajety(widok);
   platform::step([&] {
     informa.setLeft(okno.left() + (okno.width() - informa.width()) / 2);
     informa.setTop(okno.top());
@@ -16,7 +15,6 @@ void Powloka::pytanie() {
   platform::step([&] {
     if (sv.modal) sv.modal->showModal(informa, &okno);
   });
-  widok.trybWidoku = zapamietany;
 }
 
 int Powloka::zapytaj(const std::string& tekst, int rodzaj) {

@@ -57,4 +57,19 @@ struct StanOkna {
   int wyjsciePoZapisie = 0;     // -1 once the exit question was answered Tak
 };
 
+// Keeps trybWidoku, sets it to 2 (busy: the grids' own events stay idle)
+// for the guard's life, and puts the kept value back when it ends, also when
+// a failure leaves early.
+class TrybZajety {
+ public:
+  explicit TrybZajety(StanOkna& w) : w_(w), zapamietany_(w.trybWidoku) { w_.trybWidoku = 2; }
+  ~TrybZajety() { w_.trybWidoku = zapamietany_; }
+  TrybZajety(const TrybZajety&) = delete;
+  TrybZajety& operator=(const TrybZajety&) = delete;
+
+ private:
+  StanOkna& w_;
+  int zapamietany_;
+};
+
 }  // namespace shell

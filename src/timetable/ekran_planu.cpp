@@ -193,8 +193,7 @@ void otworzWidokKodow(app::Aplikacja& a) {
   });
   step([&] {
     const bool wolno = nicNieUmieszczono(a);
-    o.daneklas.setEnabled(wolno);
-    o.pic(4).setEnabled(wolno);
+    o.dostepDoDanychKlas(wolno);
   });
   step([&] {
     if (a.siatki.siatkaKlasGotowa[1] == 0) {
@@ -246,8 +245,7 @@ void otworzWidokPrzedmiotow(app::Aplikacja& a) {
     if (nicNieUmieszczono(a)) {
       o.pic(4).setEnabled(true);
     } else {
-      o.pic(4).setEnabled(false);
-      o.daneklas.setEnabled(false);
+      o.dostepDoDanychKlas(false);
     }
   });
   step([&] {
@@ -460,26 +458,22 @@ namespace {
 void zdejmijZnacznik(app::Aplikacja& a, platform::Grid& g, int kolumna) {
   if (kolumna < 1 || kolumna >= g.cols()) return;
   const int r = g.row(), c = g.col();
-  const int v = a.widok.trybWidoku;
-  a.widok.trybWidoku = 2;
+  shell::TrybZajety zajety(a.widok);
   g.setRow(0);
   g.setCol(kolumna);
   g.setCellBackColor(a.widok.kolorNaglowka);
   g.setRow(r);
   g.setCol(c);
-  a.widok.trybWidoku = v;
 }
 
 void polozZnacznik(app::Aplikacja& a, platform::Grid& g) {
   const int r = g.row(), c = g.col();
   if (c < 1) return;
-  const int v = a.widok.trybWidoku;
-  a.widok.trybWidoku = 2;
+  shell::TrybZajety zajety(a.widok);
   g.setRow(0);
   g.setCellBackColor(kolor::Znacznik);
   g.setRow(r);
   g.setCol(c);
-  a.widok.trybWidoku = v;
 }
 
 bool trybWskazania(const app::Aplikacja& a) { return a.okno.mousePointer() == platform::pointer::Cross; }
@@ -501,8 +495,7 @@ void klasaGotFocus(app::Aplikacja& a, int d) {
       o.pic(4).setEnabled(true);
       o.zapklas.setEnabled(true);
     } else {
-      o.pic(4).setEnabled(false);
-      o.daneklas.setEnabled(false);
+      o.dostepDoDanychKlas(false);
     }
   });
   step([&] {

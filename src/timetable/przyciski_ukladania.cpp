@@ -53,8 +53,7 @@ void odswiezSiatkiDnia(app::Aplikacja& a, int d) {
 // Nothing placed any more: the class data may change again.
 void pulePelne(app::Aplikacja& a) {
   if (a.plan.pulaKlas.empty() || static_cast<long>(a.plan.pulaKlas.size()) == a.szk.pelnaDlugoscPuli) {
-    a.okno.pic(4).setEnabled(true);
-    a.okno.daneklas.setEnabled(true);
+    a.okno.dostepDoDanychKlas(true);
   }
 }
 

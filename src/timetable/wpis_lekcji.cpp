@@ -55,8 +55,7 @@ void pokazZmiane(app::Aplikacja& a, int d, const ZmianaWpisu& z) {
   o.klasa(d).setTextMatrix(z.R, z.kolumna, z.tekstKlasy);
   // Nothing placed any more: the class data may change again.
   if (z.nicNieUlozone) {
-    o.pic(4).setEnabled(true);
-    o.daneklas.setEnabled(true);
+    o.dostepDoDanychKlas(true);
   }
 }
 
