@@ -5,6 +5,9 @@
 #include "support/niezmienniki.h"
 #include "support/szkola_generowana.h"
 #include "timetable/uklad_dnia.h"
+#include "app/aplikacja.h"
+#include "timetable/ekran_planu.h"
+#include "timetable/przyciski_ukladania.h"
 
 namespace {
 
@@ -77,3 +80,29 @@ void argumenty(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Nacisniecie)->Apply(argumenty);
 BENCHMARK(BM_Tydzien)->Apply(argumenty);
+
+// A press in the window: the handler with its progress bar and the grids of
+// the day filled again from the plan afterwards (no screen to paint).
+
+namespace {
+
+void BM_NacisniecieWOknie(benchmark::State& state) {
+  const auto rozmiar = static_cast<Rozmiar>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    app::Aplikacja a{platform::Services{}};
+    const auto& g = szkola(rozmiar);
+    a.szk = g.szk;
+    a.plan = g.plan;
+    a.ndg = g.ndg;
+    timetable::przygotujPlanowanie(a);
+    timetable::otworzWidokKodow(a);
+    state.ResumeTiming();
+    timetable::Command9Klik(a);
+    benchmark::DoNotOptimize(a.okno.klasa(1).textMatrix(2, 1));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_NacisniecieWOknie)->Arg(0)->Arg(1)->Arg(2)->ArgName("szkola")->Unit(benchmark::kMillisecond);

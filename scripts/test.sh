@@ -6,6 +6,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 zainstaluj_brakujace "${DORVASK_PACKAGES[@]}" || exit 1
+uruchom_drukarke_pdf
 
 export QT_QPA_PLATFORM=offscreen
 jobs=${DORVASK_JOBS:-$(nproc)}  # parallel jobs of the builds and of ctest

@@ -48,6 +48,27 @@ struct StanUkladania {
   MigawkaDnia migawka;
 };
 
+// Where the records of a pool start, kept up to date by the placement's own
+// edits so that a record is found without searching the pool. It describes
+// the pool it was built from; a pool of another length, or a record that is
+// not where it says, makes it build itself again from the pool.
+class IndeksPuli {
+ public:
+  // The record of `kod` as the first record of that code in the pool.
+  long znajdz(std::string_view pula, std::string_view kod);
+  // The pool changed by o characters at 1-based position x, inside the
+  // record starting before it: every later record moves by o.
+  void przesun(long x, long o);
+  void uniewaznij() { gotowy_ = false; }
+
+ private:
+  void zbuduj(std::string_view pula);
+  bool gotowy_ = false;
+  size_t dlugosc_ = 0;
+  std::vector<long> poczatki_;
+  std::vector<int> numer_;  // by the code's two bytes: record number + 1, 0 none
+};
+
 struct KontekstUkladania {
   KontekstUkladania(school_data::DaneSzkoly& s, Plan& p, overtime::Nadgodziny& n, StanUkladania& u, int d)
       : szk(s), plan(p), ndg(n), stan(u), dzien(d) {}
@@ -82,6 +103,8 @@ struct KontekstUkladania {
   // The daily target of every class column, worked out at its first use
   // from celDzienny and the hours matrix's row keys.
   mutable std::vector<int> celKolumn;
+  // The records of both pools.
+  IndeksPuli indeksKlas, indeksNauczycieli;
 };
 
 }  // namespace timetable

@@ -1,5 +1,7 @@
 #include "timetable/kroki_ukladania.h"
 
+#include <array>
+
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "shell/sloty.h"
@@ -109,10 +111,11 @@ void pokaz(KontekstUkladania& c, const Lekcja& l) {
 }
 
 // Cuts the first item of `kod` from the record of `rekordKod` in a pool.
-void zdejmijZPuli(std::string& pula, std::string_view rekordKod, std::string_view kod) {
-  const long rekord = rekordPuli(pula, rekordKod);
+void zdejmijZPuli(KontekstUkladania& c, std::string& pula, std::string_view rekordKod, std::string_view kod) {
+  const long rekord = rekordPuli(c, pula, rekordKod);
   if (rekord == 0 || !zdejmijLekcje(pula, rekord, kod))
     throw platform::RuntimeError(platform::err::InvalidCall, "lesson missing from the other pool");
+  zmianaPuli(c, pula, rekord, -3);
 }
 
 }  // namespace
@@ -140,26 +143,93 @@ long rekordPuli(std::string_view pula, std::string_view kod) {
   return 0;
 }
 
-bool kodWTekscie(std::string_view tekst, std::string_view kod) {
+void IndeksPuli::zbuduj(std::string_view pula) {
+  numer_.assign(65536, 0);
+  poczatki_.clear();
+  dlugosc_ = pula.size();
+  gotowy_ = true;
+  size_t b = 0;  // 0-based start of a record: the pool's start or right after a "*"
+  for (;;) {
+    if (b + 3 <= pula.size() && pula[b + 2] == ' ') {
+      const size_t n = static_cast<unsigned char>(pula[b]) * 256u + static_cast<unsigned char>(pula[b + 1]);
+      poczatki_.push_back(static_cast<long>(b + 1));
+      if (numer_[n] == 0) numer_[n] = static_cast<int>(poczatki_.size());
+    }
+    const size_t g = pula.find('*', b);
+    if (g == std::string_view::npos) break;
+    b = g + 1;
+  }
+}
+
+long IndeksPuli::znajdz(std::string_view pula, std::string_view kod) {
+  if (kod.size() != 2) return znajdzRekord(pula, kod);
+  const size_t n = static_cast<unsigned char>(kod[0]) * 256u + static_cast<unsigned char>(kod[1]);
+  for (int proba = 0; proba < 2; ++proba) {
+    if (!gotowy_ || dlugosc_ != pula.size() || proba == 1) zbuduj(pula);
+    const int nr = numer_[n];
+    if (nr == 0) return 0;
+    const long p = poczatki_[static_cast<size_t>(nr - 1)];
+    const size_t i = static_cast<size_t>(p - 1);
+    if (i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ' &&
+        (i == 0 || pula[i - 1] == '*'))
+      return p;
+  }
+  return 0;
+}
+
+void IndeksPuli::przesun(long x, long o) {
+  if (!gotowy_) return;
+  for (long& p : poczatki_)
+    if (p > x) p += o;
+  dlugosc_ = static_cast<size_t>(static_cast<long>(dlugosc_) + o);
+}
+
+long rekordPuli(KontekstUkladania& c, const std::string& pula, std::string_view kod) {
+  if (&pula == &c.plan.pulaKlas) return c.indeksKlas.znajdz(pula, kod);
+  if (&pula == &c.plan.pulaNauczycieli) return c.indeksNauczycieli.znajdz(pula, kod);
+  return rekordPuli(std::string_view(pula), kod);
+}
+
+void zmianaPuli(KontekstUkladania& c, const std::string& pula, long x, long o) {
+  if (&pula == &c.plan.pulaKlas) c.indeksKlas.przesun(x, o);
+  if (&pula == &c.plan.pulaNauczycieli) c.indeksNauczycieli.przesun(x, o);
+}
+
+namespace {
+
+// The separators between a row's 3-character cells, as a set of bytes;
+// empty (and not usable) when the text is no whole number of cells.
+struct Separatory {
+  explicit Separatory(std::string_view tekst) : komorki(tekst.size() % 3 == 0) {
+    if (komorki)
+      for (size_t i = 2; i < tekst.size(); i += 3) bajty[static_cast<unsigned char>(tekst[i])] = true;
+  }
+  bool komorki;
+  std::array<bool, 256> bajty{};
+};
+
+bool kodWTekscie(std::string_view tekst, std::string_view kod, const Separatory& sep) {
   const auto u0 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[0])));
   const auto u1 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[1])));
   const auto m0 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[0])));
   const auto m1 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[1])));
-  const size_t n = tekst.size();
-  // A row is made of 3-character cells. When no separator between them is
-  // one of the code's characters, the code can only stand at a cell's start.
-  bool tylkoKomorki = n % 3 == 0;
-  for (size_t i = 2; tylkoKomorki && i < n; i += 3) {
-    const char x = tekst[i];
-    tylkoKomorki = x != u0 && x != u1 && x != m0 && x != m1;
-  }
+  const auto jest = [&](char x) { return sep.bajty[static_cast<unsigned char>(x)]; };
+  // When no separator between the cells is one of the code's characters,
+  // the code can only stand at a cell's start.
+  const bool tylkoKomorki = sep.komorki && !jest(u0) && !jest(u1) && !jest(m0) && !jest(m1);
   const size_t krok = tylkoKomorki ? 3 : 1;
+  const size_t n = tekst.size();
+  const char* t = tekst.data();
   for (size_t i = 0; i + 1 < n; i += krok) {
-    const char a = tekst[i], b = tekst[i + 1];
+    const char a = t[i], b = t[i + 1];
     if ((a == u0 && b == u1) || (a == m0 && b == m1)) return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool kodWTekscie(std::string_view tekst, std::string_view kod) { return kodWTekscie(tekst, kod, Separatory(tekst)); }
 
 std::string_view stanKomorki(const KontekstUkladania& c, int r, int k) {
   if (r < 0 || r > c.szk.liczbaLekcji || k < 1 || k > c.szk.liczbaKolumnKlas()) return {};
@@ -221,13 +291,14 @@ int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
 std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
   auto& pula = c.plan.pulaKlas;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
-  c.pozycjaKlasy = rekordPuli(pula, c.kodKlasy);
+  c.pozycjaKlasy = rekordPuli(c, pula, c.kodKlasy);
   if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
   if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");
   const long od = c.pozycjaKlasy + 3;
   std::string lista = pula.substr(z(od), static_cast<size_t>(koniec - od));
   pula.erase(z(od), static_cast<size_t>(koniec - od));
+  zmianaPuli(c, pula, c.pozycjaKlasy, -(koniec - od));
   return lista;
 }
 
@@ -271,6 +342,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
   bool zarezerwowana = false;
   salaKlasy(s, kodKolumny, zarezerwowana);
   const long Q = indeksSlotu(s, d, r);
+  const Separatory separatory(wiersz);
 
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     bool ostatniBezOkienek = false;  // the last candidate that reached the gap test failed it
@@ -289,7 +361,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
           ostatniBezOkienek = true;
         } else {
           ostatniBezOkienek = false;
-          const bool wWierszu = kodWTekscie(wiersz, kod);
+          const bool wWierszu = kodWTekscie(wiersz, kod, separatory);
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
@@ -299,7 +371,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
             zdejmijIObroc(lista, f, e);
             const Lekcja l{t, kod, k, kodKolumny, r, d, P, S};
             zapiszLekcje(c, l, zOkienkiem);
-            zdejmijZPuli(c.plan.pulaNauczycieli, kod, kodKolumny);
+            zdejmijZPuli(c, c.plan.pulaNauczycieli, kod, kodKolumny);
             pokaz(c, l);
             return;
           }
@@ -358,7 +430,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
               const Lekcja l{t, kodLekcji, k, c.kodKlasy, r, d, P, S};
               zdejmijIObroc(lista, f, e);
               zapiszLekcje(c, l, zOkienkiem);
-              zdejmijZPuli(c.plan.pulaKlas, l.kodKlasy, kodLekcji);
+              zdejmijZPuli(c, c.plan.pulaKlas, l.kodKlasy, kodLekcji);
               pokaz(c, l);
               return;
             }

@@ -62,6 +62,10 @@ int ostatniaKlasaDnia(const KontekstUkladania& c);
 // The record of `kod` in a pool, as znajdzRekord finds it (at the start or
 // right after a "*"), looked for from record to record.
 long rekordPuli(std::string_view pula, std::string_view kod);
+// The same through the context's index of its pools (pula is
+// plan.pulaKlas or plan.pulaNauczycieli), and the index told of an edit.
+long rekordPuli(KontekstUkladania& c, const std::string& pula, std::string_view kod);
+void zmianaPuli(KontekstUkladania& c, const std::string& pula, long x, long o);
 // Whether a 2-character code stands anywhere in a text, in either case.
 bool kodWTekscie(std::string_view tekst, std::string_view kod);
 

@@ -22,9 +22,9 @@ bool maKolumne(const KontekstUkladania& c, int k) { return c.plan.kolumnaKlasy.g
 struct Rekord {
   long poczatek = 0, koniec = 0;
 };
-Rekord rekordNauczyciela(const std::string& pula, std::string_view kod) {
+Rekord rekordNauczyciela(KontekstUkladania& c, const std::string& pula, std::string_view kod) {
   Rekord r;
-  r.poczatek = rekordPuli(pula, kod);
+  r.poczatek = rekordPuli(c, pula, kod);
   r.koniec = koniecRekordu(pula, r.poczatek);
   if (r.poczatek == 0 || r.koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "teacher record missing");
   return r;
@@ -32,9 +32,11 @@ Rekord rekordNauczyciela(const std::string& pula, std::string_view kod) {
 std::string pozycje(const std::string& pula, const Rekord& r) {
   return pula.substr(static_cast<size_t>(r.poczatek + 2), static_cast<size_t>(r.koniec - r.poczatek - 3));
 }
-void zapiszPozycje(std::string& pula, std::string_view kod, const std::string& lista) {
-  const Rekord r = rekordNauczyciela(pula, kod);
-  pula.replace(static_cast<size_t>(r.poczatek + 2), static_cast<size_t>(r.koniec - r.poczatek - 3), lista);
+void zapiszPozycje(KontekstUkladania& c, std::string& pula, std::string_view kod, const std::string& lista) {
+  const Rekord r = rekordNauczyciela(c, pula, kod);
+  const long stara = r.koniec - r.poczatek - 3;
+  pula.replace(static_cast<size_t>(r.poczatek + 2), static_cast<size_t>(stara), lista);
+  zmianaPuli(c, pula, r.poczatek, static_cast<long>(lista.size()) - stara);
 }
 
 // One teacher at row r in pass `przebieg` (1 group-1, 2 whole-class,
@@ -45,16 +47,16 @@ void krokNauczyciela(KontekstUkladania& c, std::string_view kodDuzy, long p, int
   const long S = komorkaNauczyciela(s, t, r);
   if (wez(c.plan.planNauczycieli[static_cast<size_t>(c.dzien)], S, 5) != "     ") return;
   const std::string duzy(kodDuzy), maly = platform::lower(kodDuzy);
-  std::string cala = pozycje(c.plan.pulaNauczycieli, rekordNauczyciela(c.plan.pulaNauczycieli, duzy));
-  std::string grupy = pozycje(c.plan.pulaNauczycieli, rekordNauczyciela(c.plan.pulaNauczycieli, maly));
+  std::string cala = pozycje(c.plan.pulaNauczycieli, rekordNauczyciela(c, c.plan.pulaNauczycieli, duzy));
+  std::string grupy = pozycje(c.plan.pulaNauczycieli, rekordNauczyciela(c, c.plan.pulaNauczycieli, maly));
   const bool jest = przebieg == 2 ? !cala.empty() : !grupy.empty();
   if (!jest) return;
   const long przed = c.umieszczone;
   wstawLekcjeNauczyciela(c, cala, grupy, przebieg == 2 ? std::string_view(duzy) : std::string_view(maly), S, r, p,
                          c.dzien, przebieg);
   if (c.umieszczone == przed) return;
-  zapiszPozycje(c.plan.pulaNauczycieli, duzy, cala);
-  zapiszPozycje(c.plan.pulaNauczycieli, maly, grupy);
+  zapiszPozycje(c, c.plan.pulaNauczycieli, duzy, cala);
+  zapiszPozycje(c, c.plan.pulaNauczycieli, maly, grupy);
   c.szk.lekcjeZmienione = true;
 }
 

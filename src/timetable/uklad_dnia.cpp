@@ -99,7 +99,7 @@ bool wypelnijKomorke(KontekstUkladania& c, int r, int k) {
   auto& pula = c.plan.pulaKlas;
   const int d = c.dzien;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
-  c.pozycjaKlasy = rekordPuli(pula, c.kodKlasy);
+  c.pozycjaKlasy = rekordPuli(c, pula, c.kodKlasy);
   if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
   if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");
@@ -114,6 +114,7 @@ bool wypelnijKomorke(KontekstUkladania& c, int r, int k) {
   wstawLekcjeKlasy(c, lista, wierszPlanu(c, r), komorkaKlasy(c.szk, r, k), r, k, d, prawa);
   if (c.umieszczone == umieszczone) return false;
   pula.replace(static_cast<size_t>(od - 1), dlugosc, lista);
+  zmianaPuli(c, pula, od, static_cast<long>(lista.size()) - static_cast<long>(dlugosc));
   c.szk.lekcjeZmienione = true;
   return true;
 }
@@ -238,6 +239,8 @@ void odtworzPlan(KontekstUkladania& c) {
   p.planNauczycieli[D] = m.planNauczycieli;
   p.pulaKlas = m.pulaKlas;
   p.pulaNauczycieli = m.pulaNauczycieli;
+  c.indeksKlas.uniewaznij();
+  c.indeksNauczycieli.uniewaznij();
   const int T = c.szk.liczbaNauczycieliT();
   const size_t i = static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(1, c.dzien));
   for (int t = 1; t <= T && static_cast<size_t>(t) <= m.lekcjeZPlanu.size(); ++t)

@@ -32,7 +32,7 @@ void usunLekcjeKomorki(KontekstUkladania& c, int r, int k) {
   const std::string C = wez(s.kodyKlas, 2L * k - 1, 2);
   const long P = komorkaKlasy(s, r, k);
   const std::string stary = wez(p.planKlas[D], P, 2);
-  const long rekord = rekordPuli(p.pulaKlas, C);
+  const long rekord = rekordPuli(c, p.pulaKlas, C);
   if (rekord == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const int t = nauczycielKodu(s, stary);
   if (t == 0) return;  // no teacher's code: the grid only shows it blank
@@ -41,7 +41,7 @@ void usunLekcjeKomorki(KontekstUkladania& c, int r, int k) {
   const long Q = indeksSlotu(s, d, r);
   const long O = szukaj(s.saleKlas, C);
   // Everything the removal needs is looked up before anything changes.
-  const long rn = rekordPuli(p.pulaNauczycieli, stary);
+  const long rn = rekordPuli(c, p.pulaNauczycieli, stary);
   if (rn == 0 || koniecRekordu(p.pulaNauczycieli, rn) == 0)
     throw platform::RuntimeError(platform::err::InvalidCall, "teacher record missing");
   const long koniec = koniecRekordu(p.pulaKlas, rekord);
@@ -65,12 +65,14 @@ void usunLekcjeKomorki(KontekstUkladania& c, int r, int k) {
   const std::string_view L(std::string_view(p.pulaKlas).substr(static_cast<size_t>(od - 1), static_cast<size_t>(koniec - od)));
   const long p0 = szukaj(L, stary);
   oddajLekcjeNauczycielowi(p.pulaNauczycieli, rn, C);
+  zmianaPuli(c, p.pulaNauczycieli, rn, 3);
   if (p0 > 0)
     wstaw(p.pulaKlas, stary + " ", od + p0 - 1);
   else if (kodWielki(stary))
     wstaw(p.pulaKlas, stary + ".", koniec);
   else
     wstaw(p.pulaKlas, stary + ".", od);
+  zmianaPuli(c, p.pulaKlas, rekord, 3);
   pisz(p.planKlas[D], "==", P);
   pisz(p.planKlasPrzedmiotow[D], "==    ", pozycjaPrzedmiotuKomorki(P));
   if (flaga == '1' && O == 0) licznik(p.zajeteSale, Q, -1);

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "app/aplikacja.h"
+#include "app/zdarzenia_okna.h"
+#include "files_output/plik_planu.h"
+#include "platform/cp1250.h"
+#include "platform/errors.h"
+#include "qt/aplikacja_qt.h"
+#include "qt/drukarka_qt.h"
+#include "qt/interfejs.h"
+#include "qt/uslugi.h"
+#include "support/fakes.h"
+#include "support/katalog_tymczasowy.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string wyjscie(const std::string& polecenie) {
+  std::string w;
+  FILE* f = ::popen(polecenie.c_str(), "r");
+  if (!f) return w;
+  char b[4096];
+  size_t n;
+  while ((n = std::fread(b, 1, sizeof b, f)) > 0) w.append(b, n);
+  ::pclose(f);
+  return w;
+}
+
+// The program as main() builds it, with the system's printer service.
+struct ProgramDrukuje : ::testing::Test {
+  KatalogTymczasowy k;
+  QApplication& qt = aplikacjaQt();
+  int zakonczenia = 0;
+  qtfront::Interfejs ui{[this] { ++zakonczenia; }};
+  qtfront::Uslugi uslugi{ui};
+  platform::FakeCurrentFolder folder;
+  app::Aplikacja a{uslugiTestu()};
+
+  platform::Services uslugiTestu() {
+    platform::Services s = uslugi.uslugi();
+    s.currentFolder = &folder;
+    return s;
+  }
+  void SetUp() override {
+    uslugi.ustawGlowna(&a.okno);
+    a.widok.folderProgramu = k.sciezka.string();
+    ui.zdarzenie([&] { app::Main(a); });
+    ui.okno(a.okno, false);
+    QApplication::processEvents();
+    a.widok.sciezka = k.sciezka.string();
+    ui.zdarzenie([&] { files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln"); });
+    klik(a.okno.pic(7));
+  }
+  void klik(platform::Control& c) {
+    auto* b = qobject_cast<QAbstractButton*>(ui.widget(c));
+    ASSERT_NE(b, nullptr) << c.name();
+    ASSERT_TRUE(b->isVisible()) << c.name();
+    b->click();
+    QApplication::processEvents();
+  }
+};
+
+// The PDF that cups-pdf makes through Ghostscript draws the job's glyphs
+// without their Unicode names (Type 3 fonts), so its text cannot be read
+// back; its lines can: where each line ends, in characters of 10-point
+// Courier (6 points each) from the page's left margin. The text of a job
+// printed straight into a PDF file is compared exactly in
+// drukarka_qt_test.cpp.
+std::vector<long> dlugosciLinii(const std::string& pdf) {
+  const std::string xml = wyjscie("pdftotext -f 1 -l 1 -bbox-layout '" + pdf + "' - 2>/dev/null");
+  std::vector<std::pair<double, double>> linie;
+  for (size_t i = 0; (i = xml.find("<line ", i)) != std::string::npos; ++i) {
+    auto liczba = [&](const char* nazwa) {
+      const size_t p = xml.find(nazwa, i);
+      return std::strtod(xml.c_str() + p + std::strlen(nazwa), nullptr);
+    };
+    linie.emplace_back(liczba("xMin=\""), liczba("xMax=\""));
+  }
+  double lewo = 1e9;
+  for (const auto& l : linie) lewo = std::min(lewo, l.first);
+  std::vector<long> w;
+  for (const auto& l : linie) w.push_back(std::lround((l.second - lewo) / 6.0));
+  return w;
+}
+
+}  // namespace
+
+// Needs cupsd with a cups-pdf queue, which scripts/test.sh starts; the queue
+// is this process's default printer through CUPS's own PRINTER variable.
+TEST_F(ProgramDrukuje, KlasyOnThePrintScreenPrintsTheDaysTableOnTheDefaultPrinter) {
+  const char* kolejka = std::getenv("DORVASK_CUPS_PDF_QUEUE");
+  const char* folderPdf = std::getenv("DORVASK_CUPS_PDF_DIR");
+  if (!kolejka || !folderPdf)
+    GTEST_SKIP() << "no PDF printer: run through scripts/test.sh, which starts cupsd with a cups-pdf queue";
+  qputenv("PRINTER", kolejka);
+  if (QPrinterInfo::printerInfo(kolejka).isNull() || QPrinterInfo::defaultPrinter().printerName() != kolejka)
+    GTEST_SKIP() << "the cups-pdf queue " << kolejka << " is not reachable: is cupsd running?";
+  const auto start = fs::file_time_type::clock::now();
+
+  klik(a.okno.klawisz_druk);
+  klik(a.okno.export_exel);  // unticked: the printer's road
+  ASSERT_EQ(a.okno.wydruk_plik.value(), 0);
+  ASSERT_EQ(platform::utf8(a.okno.klasy_przed.caption()), "Klasy");
+  klik(a.okno.klasy_przed);
+  EXPECT_NE(a.okno.Panel3D5text.caption(), platform::cp1250("Błąd wydruku."));
+
+  // cups-pdf leaves the job as a PDF file; bounded wait.
+  std::string pdf;
+  for (int i = 0; i < 120 && pdf.empty(); ++i) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folderPdf, ec))
+      if (e.path().extension() == ".pdf" && e.last_write_time() >= start - std::chrono::seconds(2)) pdf = e.path();
+    if (pdf.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  ASSERT_FALSE(pdf.empty()) << "no new PDF in " << folderPdf << " within 30 s";
+  // Give cups-pdf the time to finish the file.
+  std::vector<long> oczekiwane;
+  const std::string& t = a.wydruk.tekstWydruku;
+  for (size_t i = 0, k; (k = t.find("\r\n", i)) != std::string::npos; i = k + 2) oczekiwane.push_back(static_cast<long>(k - i));
+  ASSERT_EQ(oczekiwane.size(), 17u);
+  EXPECT_EQ(platform::utf8(t.substr(0, 8)), "Poniedz.");
+  std::vector<long> linie;
+  for (int i = 0; i < 40 && linie != oczekiwane; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    linie = dlugosciLinii(pdf);
+  }
+  EXPECT_EQ(linie, oczekiwane);
+  EXPECT_NE(wyjscie("pdfinfo '" + pdf + "' 2>/dev/null").find("Dorvask"), std::string::npos);
+  fs::remove(pdf);
+}
+
+// With no printer at all (a CUPS server that is not there) a printout fails
+// at once. Run in a child process: CUPS keeps its server for the process.
+TEST(DrukarkaBezSerwera, NoPrinterFailsAtOnceInsteadOfWaiting) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::alarm(30);  // a hang ends the child and fails the test
+        ::setenv("CUPS_SERVER", "/nonexistent/dorvask-cups.sock", 1);
+        ::unsetenv("PRINTER");
+        ::unsetenv("LPDEST");
+        aplikacjaQt();
+        qtfront::DrukarkaQt d;
+        d.setFont("courier", 0);
+        d.printLine("x");
+        int numer = 0;
+        try {
+          d.endDoc();
+        } catch (const platform::RuntimeError& e) {
+          numer = e.number;
+        }
+        std::exit(numer == 482 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
