@@ -2,6 +2,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QCheckBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -23,6 +29,8 @@
 #include "platform/errors.h"
 #include "qt/aplikacja_qt.h"
 #include "qt/drukarka_qt.h"
+#include "qt/skoroszyt_qt.h"
+#include "platform/workbook_file.h"
 #include "qt/interfejs.h"
 #include "qt/uslugi.h"
 #include "support/fakes.h"
@@ -146,6 +154,56 @@ TEST_F(ProgramDrukuje, KlasyOnThePrintScreenPrintsTheDaysTableOnTheDefaultPrinte
   fs::remove(pdf);
 }
 
+namespace {
+// Takes the desktop's opening of files, so that no spreadsheet program starts.
+class Otwarcia : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<QUrl> adresy;
+ public slots:
+  void otworz(const QUrl& u) { adresy.push_back(u); }
+};
+}  // namespace
+
+TEST_F(ProgramDrukuje, ADoubleClickOnTheWorkbookWritesItOpensItAndItsClosingArmsTheNextExport) {
+  Otwarcia otwarcia;
+  QDesktopServices::setUrlHandler("file", &otwarcia, "otworz");
+  klik(a.okno.klawisz_druk);
+  QWidget* arkusz = ui.widget(a.okno.OLE1);
+  ASSERT_NE(arkusz, nullptr);
+  ASSERT_TRUE(arkusz->isVisible());
+  const QPointF p(10, 10);
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                         QEvent::MouseButtonRelease}) {
+    QMouseEvent m(t, p, arkusz->mapToGlobal(p), Qt::LeftButton,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(arkusz, &m);
+  }
+  QApplication::processEvents();
+  const std::string plik = k / "plan.xlsx";
+  ASSERT_EQ(otwarcia.adresy.size(), 1u);
+  EXPECT_EQ(otwarcia.adresy[0].toLocalFile().toStdString(), fs::canonical(plik).string());
+  EXPECT_TRUE(platform::writtenByProgram(plik));
+  EXPECT_EQ(a.wydruk.excelOtwarty, -1);
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("3\t2\n\r3\n\r"));
+
+  // The spreadsheet program opens the file (its lock file), then closes it.
+  const QString zamek = qtfront::SerwerSkoroszytu::plikiBlokady(QString::fromStdString(plik)).front();
+  KatalogTymczasowy::zapisz(zamek.toStdString(), "calc");
+  QDeadlineTimer chwila(300);
+  while (!chwila.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(a.wydruk.excelOtwarty, -1);
+  QFile::remove(zamek);
+  QDeadlineTimer koniec(5000);
+  while (a.wydruk.excelOtwarty != 0 && !koniec.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(a.wydruk.excelOtwarty, 0);
+  EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+  QDesktopServices::unsetUrlHandler("file");
+}
+
 // With no printer at all (a CUPS server that is not there) a printout fails
 // at once. Run in a child process: CUPS keeps its server for the process.
 TEST(DrukarkaBezSerwera, NoPrinterFailsAtOnceInsteadOfWaiting) {
@@ -170,3 +228,5 @@ TEST(DrukarkaBezSerwera, NoPrinterFailsAtOnceInsteadOfWaiting) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+#include "wydruk_program_test.moc"
