@@ -37,7 +37,7 @@ std::string salaKlasy(const school_data::DaneSzkoly& s, std::string_view kodKlas
 }
 
 // The class column of a code: its 2-character place in kodyKlas, 0 for none.
-int kolumnaKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
+int kolumnaKoduW(const school_data::DaneSzkoly& s, std::string_view kod) {
   const std::string& kk = s.kodyKlas;
   for (size_t i = 0; i + 2 <= kk.size(); i += 2)
     if (kk[i] == kod[0] && kk[i + 1] == kod[1]) return static_cast<int>(i / 2 + 1);
@@ -289,6 +289,39 @@ int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
   return 0;
 }
 
+namespace {
+
+size_t kluczKodu(std::string_view kod) {
+  return static_cast<unsigned char>(kod[0]) * 256u + static_cast<unsigned char>(kod[1]);
+}
+
+}  // namespace
+
+int nauczycielKodu(KontekstUkladania& c, std::string_view kod) {
+  if (kod.size() != 2) return nauczycielKodu(c.szk, kod);
+  auto& m = c.nauczycielWgKodu;
+  if (m.empty()) m.assign(65536, -1);
+  int& t = m[kluczKodu(kod)];
+  const std::string& kn = c.szk.kodyNauczycieli;
+  const auto zgodny = [&](int n) {
+    const size_t i = 4 * static_cast<size_t>(n - 1);
+    return i + 2 <= kn.size() && static_cast<unsigned char>(kn[i]) == platform::upper(static_cast<unsigned char>(kod[0])) &&
+           static_cast<unsigned char>(kn[i + 1]) == platform::upper(static_cast<unsigned char>(kod[1]));
+  };
+  if (t < 0 || (t > 0 && !zgodny(t))) t = nauczycielKodu(c.szk, kod);
+  return t;
+}
+
+int kolumnaKodu(KontekstUkladania& c, std::string_view kod) {
+  if (kod.size() != 2) return 0;
+  auto& m = c.kolumnaWgKodu;
+  if (m.empty()) m.assign(65536, -1);
+  int& k = m[kluczKodu(kod)];
+  const std::string& kk = c.szk.kodyKlas;
+  if (k < 0 || (k > 0 && kk.compare(2 * static_cast<size_t>(k - 1), 2, kod) != 0)) k = kolumnaKoduW(c.szk, kod);
+  return k;
+}
+
 std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
   auto& pula = c.plan.pulaKlas;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
@@ -349,7 +382,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
     long f = szukaj(lista, ".");
     while (f > 0) {
       const std::string kod = wez(lista, f - 2, 2);
-      const int t = nauczycielKodu(s, kod);
+      const int t = nauczycielKodu(c, kod);
       if (t == 0) throw platform::RuntimeError(platform::err::InvalidCall, "no such teacher");
       const long S = komorkaNauczyciela(s, t, r);
       const long b = 4L * (t - 1) + 1;
@@ -403,7 +436,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
     long f = szukaj(lista, ".");
     while (f > 0) {
       c.kodKlasy = wez(lista, f - 2, 2);
-      c.nrKlasy = kolumnaKodu(s, c.kodKlasy);
+      c.nrKlasy = kolumnaKodu(c, c.kodKlasy);
       const int k = c.nrKlasy;
       const bool maly = kodMaly(c.kodKlasy);
       bool dalej = k > 0 && (tryb == 3 ? maly : !maly);
