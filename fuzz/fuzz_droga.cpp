@@ -290,8 +290,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sprawdzFormy(p.a);
   }
 
-  // What the user could save saves, loads and saves back the same.
-  if (!p.a.okno.zapklas.enabled() && !p.a.okno.pic(3).enabled()) return 0;
+  // What the user could save (the exit offers it on every screen once a
+  // class exists) saves, loads and saves back the same.
   if (p.a.okno.klasy.listCount() == 0) return 0;
   const std::string raz = p.zapisz(folder() + "/raz.kln");
   if (raz.empty()) blad("a plan that could be saved was not written");

@@ -755,7 +755,13 @@ void zbudujDzieci(Interfejs& ui, platform::Container& kontener, QWidget* rodzic)
 
 // ---------------------------------------------------------------- front-end
 
-Interfejs::Interfejs(std::function<void()> koniecProgramu) : koniecProgramu_(std::move(koniecProgramu)) {}
+Interfejs::Interfejs(std::function<void()> koniecProgramu) : koniecProgramu_(std::move(koniecProgramu)) {
+  gospodarz_.wykonaj = [this](const std::function<void()>& f) { zdarzenie(f); };
+  gospodarz_.wTrakcieOdswiezania = [this] { return odswiezanie(); };
+  gospodarz_.poKoncu = [this] { return zakonczony(); };
+  gospodarz_.zamknijProgram = [this] { zakoncz(); };
+  gospodarz_.zapamietajMenu = [this](Menu m) { dodajMenu(m); };
+}
 
 Interfejs::~Interfejs() {
   // No event reaches the models while the windows (and with them the
@@ -811,7 +817,7 @@ OknoFormy& Interfejs::okno(platform::Form& f, bool modalne, platform::Form* wlas
   QWidget* rodzic = nullptr;
   if (wlasciciel)
     if (OknoFormy* w = znajdz(*wlasciciel)) rodzic = w->okno();
-  okna_.push_back(std::make_unique<OknoFormy>(*this, f, modalne, rodzic));
+  okna_.push_back(std::make_unique<OknoFormy>(gospodarz_, f, modalne, rodzic));
   OknoFormy& o = *okna_.back();
   auto w = std::make_unique<Wiazanie>(*this, f, o.powierzchnia());
   w->powierzchnia = true;

@@ -49,7 +49,7 @@ class Wiazanie : public QObject {
   Interfejs& ui;
 };
 
-class Interfejs : public GospodarzOkien {
+class Interfejs {
  public:
   // koniecProgramu leaves the program's message loop once the program has
   // ended (main passes the application's quit; tests keep theirs running).
@@ -60,7 +60,7 @@ class Interfejs : public GospodarzOkien {
 
   // Runs one model event: the program's end is caught here, then the
   // widgets are refreshed.
-  void zdarzenie(const std::function<void()>& f) override;
+  void zdarzenie(const std::function<void()>& f);
   void odswiez();
   // The window of a form, built at the first call. A modal window is a
   // dialog over the owner's window.
@@ -69,9 +69,9 @@ class Interfejs : public GospodarzOkien {
   // Shows the form modally; returns when the form has hidden itself.
   void pokazModalnie(platform::Form& f, platform::Form* wlasciciel);
   // Ends the program: every window and message loop closes.
-  void zakoncz() override;
-  bool zakonczony() const override { return zakonczony_; }
-  bool odswiezanie() const override { return odswiezanie_ > 0; }
+  void zakoncz();
+  bool zakonczony() const { return zakonczony_; }
+  bool odswiezanie() const { return odswiezanie_ > 0; }
   // The widget bound to a control model (tests and services).
   QWidget* widget(const platform::Control& c) const;
   QAction* akcja(const platform::MenuItem& m) const;
@@ -82,9 +82,10 @@ class Interfejs : public GospodarzOkien {
   void ustawUslugi(platform::Services s) { uslugi_ = s; }
 
   void dodaj(std::unique_ptr<Wiazanie> w);
-  void dodajMenu(Menu m) override { menu_.push_back(m); }
+  void dodajMenu(Menu m) { menu_.push_back(m); }
 
  private:
+  GospodarzOkien gospodarz_;  // what the windows ask of this front-end
   std::vector<std::unique_ptr<Wiazanie>> wiazania_;
   std::vector<Menu> menu_;
   std::vector<std::unique_ptr<OknoFormy>> okna_;

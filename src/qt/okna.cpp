@@ -88,8 +88,8 @@ void OknoFormy::zbudujMenu(QMenuBar* pasek) {
   for (platform::MenuItem* m : forma.menuBar()) {
     if (m->items().empty()) {
       QAction* a = pasek->addAction(tekst(m->caption()));
-      QObject::connect(a, &QAction::triggered, [this, m] { ui_.zdarzenie([m] { m->choose(); }); });
-      ui_.dodajMenu({m, a});
+      QObject::connect(a, &QAction::triggered, [this, m] { ui_.wykonaj([m] { m->choose(); }); });
+      ui_.zapamietajMenu({m, a});
     } else {
       QMenu* menu = pasek->addMenu(tekst(m->caption()));
       zbudujMenu(menu, *m);
@@ -98,21 +98,21 @@ void OknoFormy::zbudujMenu(QMenuBar* pasek) {
 }
 
 void OknoFormy::zbudujMenu(QMenu* menu, platform::MenuItem& m) {
-  ui_.dodajMenu({&m, menu->menuAction()});
+  ui_.zapamietajMenu({&m, menu->menuAction()});
   // Opening a menu is its Click.
   QObject::connect(menu, &QMenu::aboutToShow, [this, &m] {
-    if (!ui_.odswiezanie()) ui_.zdarzenie([&m] { if (m.Click) m.Click(); });
+    if (!ui_.wTrakcieOdswiezania()) ui_.wykonaj([&m] { if (m.Click) m.Click(); });
   });
   for (platform::MenuItem* p : m.items()) {
     if (p->separator()) {
       QAction* a = menu->addSeparator();
-      ui_.dodajMenu({p, a});
+      ui_.zapamietajMenu({p, a});
     } else if (!p->items().empty()) {
       zbudujMenu(menu->addMenu(tekst(p->caption())), *p);
     } else {
       QAction* a = menu->addAction(tekst(p->caption()));
-      QObject::connect(a, &QAction::triggered, [this, p] { ui_.zdarzenie([p] { p->choose(); }); });
-      ui_.dodajMenu({p, a});
+      QObject::connect(a, &QAction::triggered, [this, p] { ui_.wykonaj([p] { p->choose(); }); });
+      ui_.zapamietajMenu({p, a});
     }
   }
 }
@@ -166,7 +166,7 @@ void OknoFormy::wykonaj() {
 }
 
 void OknoFormy::przesunieto() {
-  if (ustawiam_ || ui_.odswiezanie()) return;
+  if (ustawiam_ || ui_.wTrakcieOdswiezania()) return;
   const QPoint p = okno_->frameGeometry().topLeft();
   if (piksele(forma.left()) != p.x()) forma.setLeft(twipsy(p.x()));
   if (piksele(forma.top()) != p.y()) forma.setTop(twipsy(p.y()));
@@ -196,24 +196,24 @@ void OknoFormy::zmienionoRozmiar() {
   rozmiarCzeka_ = true;
   QTimer::singleShot(0, okno_, [this] {
     rozmiarCzeka_ = false;
-    ui_.zdarzenie([this] { forma.resized(forma.scaleWidth(), forma.scaleHeight()); });
+    ui_.wykonaj([this] { forma.resized(forma.scaleWidth(), forma.scaleHeight()); });
   });
 }
 
 void OknoFormy::zamykanie(QCloseEvent* e) {
-  if (ui_.zakonczony()) {
+  if (ui_.poKoncu()) {
     e->accept();
     return;
   }
   int anuluj = 0;
-  ui_.zdarzenie([&] { if (forma.QueryUnload) forma.QueryUnload(anuluj); });
-  if (anuluj != 0 && !ui_.zakonczony()) {
+  ui_.wykonaj([&] { if (forma.QueryUnload) forma.QueryUnload(anuluj); });
+  if (anuluj != 0 && !ui_.poKoncu()) {
     e->ignore();
     return;
   }
-  ui_.zdarzenie([&] { if (forma.Unload) forma.Unload(); });
+  ui_.wykonaj([&] { if (forma.Unload) forma.Unload(); });
   e->accept();
-  ui_.zakoncz();
+  ui_.zamknijProgram();
 }
 
 }  // namespace qtfront

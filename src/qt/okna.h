@@ -23,19 +23,15 @@ struct Menu {
   uint64_t wersja = 0;
 };
 
-// What a form's window asks of the front-end that holds it: running a model
-// event, whether the widgets are being brought up to date, the program's end
-// and the menu items it built.
-class GospodarzOkien {
- public:
-  virtual void zdarzenie(const std::function<void()>& f) = 0;
-  virtual bool odswiezanie() const = 0;
-  virtual bool zakonczony() const = 0;
-  virtual void zakoncz() = 0;
-  virtual void dodajMenu(Menu m) = 0;
-
- protected:
-  ~GospodarzOkien() = default;
+// What a form's window asks of the front-end that holds it, as the
+// front-end's own callbacks: running a model event, whether the widgets are
+// being brought up to date, the program's end and the menu items it built.
+struct GospodarzOkien {
+  std::function<void(const std::function<void()>&)> wykonaj;
+  std::function<bool()> wTrakcieOdswiezania;
+  std::function<bool()> poKoncu;
+  std::function<void()> zamknijProgram;
+  std::function<void(Menu)> zapamietajMenu;
 };
 
 class GlowneOkno : public QMainWindow {

@@ -43,9 +43,9 @@ long pelnaDlugoscPuli(const DaneSzkoly& s) {
   return 3 * sumaGodzin(s) + 2 * static_cast<long>(s.kodyKlas.size());
 }
 
-void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po) {
-  auto& s = a.szk;
-  auto& p = a.plan;
+void dodajNauczyciela(timetable::Dokument& dok, const std::string& wpis, long po) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   const long T = s.liczbaNauczycieliT();
   const long R = s.liczbaWierszy();
   const long L = s.liczbaLekcji;
@@ -58,19 +58,19 @@ void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po) {
   const std::string kod = srodek(wpis, 1, 2);
 
   const std::string blok = kod + "   " + std::string(static_cast<size_t>(5 * L), ' ');
-  for (int d = 1; d <= a.szk.dniPlanow(); ++d) wstaw(p.planNauczycieli[static_cast<size_t>(d)], blok, (t - 1) * (L + 1) * 5 + 1);
-  a.ndg.nauczycielDodany(static_cast<int>(t));
+  for (int d = 1; d <= dok.szk.dniPlanow(); ++d) wstaw(p.planNauczycieli[static_cast<size_t>(d)], blok, (t - 1) * (L + 1) * 5 + 1);
+  dok.ndg.nauczycielDodany(static_cast<int>(t));
 
-  if (a.szk.daneLekcyjne()) {
+  if (dok.szk.daneLekcyjne()) {
     for (long i = 1; i <= R + 1; ++i) wstaw(s.macierzGodzin, "0", (i - 1) * (T + 1) + t + (i - 1));
     p.pulaNauczycieli += kod + " *" + platform::lower(kod) + " *";
   }
   s.nauczycieleZmienieni = true;
 }
 
-void usunNauczyciela(app::Aplikacja& a, const std::string& kod) {
-  auto& s = a.szk;
-  auto& p = a.plan;
+void usunNauczyciela(timetable::Dokument& dok, const std::string& kod) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   s.nauczycieleZmienieni = true;
   const long pozycja = szukaj(s.kodyNauczycieli, kod);
   if (pozycja == 0) return;  // no such teacher
@@ -82,11 +82,11 @@ void usunNauczyciela(app::Aplikacja& a, const std::string& kod) {
   wytnij(s.kodyNauczycieli, 4, pozycja);
   // His block stands at his number; a search for the code could hit a room
   // typed into another teacher's cell.
-  for (int d = 1; d <= a.szk.dniPlanow(); ++d)
+  for (int d = 1; d <= dok.szk.dniPlanow(); ++d)
     wytnij(p.planNauczycieli[static_cast<size_t>(d)], (L + 1) * 5, (t - 1) * (L + 1) * 5 + 1);
-  a.ndg.nauczycielUsuniety(static_cast<int>(t));
+  dok.ndg.nauczycielUsuniety(static_cast<int>(t));
 
-  if (a.szk.daneLekcyjne()) {
+  if (dok.szk.daneLekcyjne()) {
     const std::string mala = platform::lower(kod);
     for (;;) {
       long od = szukaj(p.pulaKlas, kod);
@@ -174,11 +174,11 @@ void uporzadkujNauczycieli(app::Aplikacja& a) {
   s.godzinyNauczycieli = g;
 }
 
-bool nauczycielMaLekcje(const app::Aplikacja& a, const std::string& kod) {
+bool nauczycielMaLekcje(const timetable::Dokument& dok, const std::string& kod) {
   if (kod == "  ") return false;
   const std::string duza = platform::upper(kod), mala = platform::lower(kod);
-  for (int d = 1; d <= a.szk.dniPlanow(); ++d) {
-    const std::string& plan = a.plan.planKlas[static_cast<size_t>(d)];
+  for (int d = 1; d <= dok.szk.dniPlanow(); ++d) {
+    const std::string& plan = dok.plan.planKlas[static_cast<size_t>(d)];
     if (szukaj(plan, duza) > 0 || szukaj(plan, mala) > 0) return true;
   }
   return false;

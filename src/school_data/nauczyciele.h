@@ -1,5 +1,6 @@
 // Teacher list operations.
 #pragma once
+#include "timetable/dokument.h"
 #include "school_data/dane_szkoly.h"
 #include <string>
 #include <string_view>
@@ -10,9 +11,9 @@ namespace school_data {
 
 // Gives the teacher of the 4-character code entry his place: the entry goes
 // after the entry at position po of kodyNauczycieli (-3: first place).
-void dodajNauczyciela(app::Aplikacja& a, const std::string& wpis, long po);
+void dodajNauczyciela(timetable::Dokument& dok, const std::string& wpis, long po);
 // Takes the teacher of this code out of every teacher-indexed string.
-void usunNauczyciela(app::Aplikacja& a, const std::string& kod);
+void usunNauczyciela(timetable::Dokument& dok, const std::string& kod);
 // Inserts the code entry of the teacher at index (0-based) of the list nau.
 void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks);
 // Rebuilds pelnaDlugoscPuli, the teacher records, the name index and, while
@@ -21,7 +22,7 @@ void przeliczNauczycieli(app::Aplikacja& a);
 // Ranks the teachers by weekly hours into godzinyNauczycieli.
 void uporzadkujNauczycieli(app::Aplikacja& a);
 // True when the teacher's code (either case) stands in any day's class plan.
-bool nauczycielMaLekcje(const app::Aplikacja& a, const std::string& kod);
+bool nauczycielMaLekcje(const timetable::Dokument& dok, const std::string& kod);
 // The weekly hours of all teachers, as godzinyNauczycieli holds them.
 long sumaGodzin(const DaneSzkoly& s);
 // 3 x the hours in godzinyNauczycieli + 2 x the length of kodyKlas.

@@ -1,5 +1,6 @@
 #include "timetable/kroki_ukladania.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp1250.h"
@@ -179,8 +180,8 @@ long IndeksPuli::znajdz(std::string_view pula, std::string_view kod) {
 
 void IndeksPuli::przesun(long x, long o) {
   if (!gotowy_) return;
-  for (long& p : poczatki_)
-    if (p > x) p += o;
+  // The starts are in the pool's order: only those after x move.
+  for (auto it = std::upper_bound(poczatki_.begin(), poczatki_.end(), x); it != poczatki_.end(); ++it) *it += o;
   dlugosc_ = static_cast<size_t>(static_cast<long>(dlugosc_) + o);
 }
 
@@ -309,21 +310,19 @@ void okienkaNauczycielaAuto(KontekstUkladania& c, int d, int r, long S, int k) {
   c.okienkoDol = 0;
   const long blok = S - 5L * r;
   sprawdzZakres(plN, blok + 5, 5L * L);
-  const auto komorka = [&](int j) { return std::string_view(plN).substr(z(blok + 5L * j), 2); };
-  for (int j = r - 1; j >= 1; --j) {
-    const auto x = komorka(j);
-    if (x != "  " && x != "..") {
+  const char* komorki = plN.data() + (blok - 1);
+  const auto wolny = [&](int j) { return komorki[5 * j] == ' ' && komorki[5 * j + 1] == ' '; };
+  const auto niedostepny = [&](int j) { return komorki[5 * j] == '.' && komorki[5 * j + 1] == '.'; };
+  for (int j = r - 1; j >= 1; --j)
+    if (!wolny(j) && !niedostepny(j)) {
       c.okienkoGora = r - j - k;
       break;
     }
-  }
-  for (int i = r + 1; i <= L; ++i) {
-    const auto x = komorka(i);
-    if (x != "  " && (x != ".." || r >= 5)) {
+  for (int i = r + 1; i <= L; ++i)
+    if (!wolny(i) && (!niedostepny(i) || r >= 5)) {
       c.okienkoDol = i - r - k;
       break;
     }
-  }
 }
 
 void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view wiersz, long P, int r, int k, int d,
@@ -354,7 +353,9 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
       if (t == 0) throw platform::RuntimeError(platform::err::InvalidCall, "no such teacher");
       const long S = komorkaNauczyciela(s, t, r);
       const long b = 4L * (t - 1) + 1;
-      if (wez(c.plan.planNauczycieli[D], S, 2) != "..") {
+      sprawdzZakres(c.plan.planNauczycieli[D], S, 2);
+      const char* komorkaN = c.plan.planNauczycieli[D].data() + (S - 1);
+      if (!(komorkaN[0] == '.' && komorkaN[1] == '.')) {
         okienkaNauczycielaAuto(c, d, r, S, 1);
         const char cyfra = wez(s.kodyNauczycieli, b + 3, 1)[0];
         if (!okienkaPasuja(c, cyfra, przebieg)) {

@@ -41,8 +41,8 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
 // --- Cells and figures the runs share ---------------------------------------
 
 // A cell's state: "==" free, two blanks closed, anything else a lesson.
-inline bool wolna(std::string_view k) { return k == "=="; }
-inline bool zamknieta(std::string_view k) { return k == "  "; }
+inline bool wolna(std::string_view k) { return k.size() == 2 && k[0] == '=' && k[1] == '='; }
+inline bool zamknieta(std::string_view k) { return k.size() == 2 && k[0] == ' ' && k[1] == ' '; }
 // A code holding an upper-case (whole-class) or a lower-case (group) letter.
 bool kodWielki(std::string_view k);
 bool kodMaly(std::string_view k);

@@ -31,8 +31,8 @@ size_t wLiscie(std::string_view lista, std::string_view wpisSali) {
   return std::string_view::npos;
 }
 
-bool salaOgolna(const app::Aplikacja& a, std::string_view wpisSali) {
-  return wpisSali.size() == 4 && wLiscie(a.szk.saleOgolne, wpisSali) != std::string_view::npos;
+bool salaOgolna(const timetable::Dokument& dok, std::string_view wpisSali) {
+  return wpisSali.size() == 4 && wLiscie(dok.szk.saleOgolne, wpisSali) != std::string_view::npos;
 }
 
 }  // namespace
@@ -52,17 +52,17 @@ std::string wpisSali(std::string_view salaKomorki) {
   return wartosc(sala) > 0 ? shell::wPrawo(sala, 3) + "_" : std::string();
 }
 
-std::string salaLekcji(const app::Aplikacja& a, int d, int r, long pozycjaPrzedmiotu) {
-  const auto& s = a.szk;
+std::string salaLekcji(const timetable::Dokument& dok, int d, int r, long pozycjaPrzedmiotu) {
+  const auto& s = dok.szk;
   const long N = s.liczbaKolumnKlas();
   const long k = (pozycjaPrzedmiotu - 1) / 7 - static_cast<long>(r) * N + 1;
   if (N == 0 || k < 1 || k > N) return {};
   const std::string kod =
-      wez(a.plan.planKlas[static_cast<size_t>(d)], static_cast<long>(r) * dlugoscWiersza(s) + 3 * k - 2, 2);
+      wez(dok.plan.planKlas[static_cast<size_t>(d)], static_cast<long>(r) * dlugoscWiersza(s) + 3 * k - 2, 2);
   if (kod == "==" || kod == "  " || kod.size() != 2) return {};
   const int t = school_data::numerNauczyciela(s, kod);
   if (t == 0) return {};
-  return wpisSali(wez(a.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(s, t, r) + 2, 3));
+  return wpisSali(wez(dok.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(s, t, r) + 2, 3));
 }
 
 void wymienSale(app::Aplikacja& a, int d, int r, const std::string& stara, const std::string& nowa) {

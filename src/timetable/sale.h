@@ -1,6 +1,7 @@
 // The room exchange of the subjects view: a lesson's old room goes back to
 // the free rooms of its day and row, the new room is taken from them.
 #pragma once
+#include "timetable/dokument.h"
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ void zmianaSali(app::Aplikacja& a, int d);
 // pozycjaPrzedmiotu in planKlasPrzedmiotow(d)): its teacher cell's room part
 // as a free-list entry, empty when the cell holds no lesson or the lesson no
 // room. This is the room that taking the lesson out gives back.
-std::string salaLekcji(const app::Aplikacja& a, int d, int r, long pozycjaPrzedmiotu);
+std::string salaLekcji(const Dokument& dok, int d, int r, long pozycjaPrzedmiotu);
 
 // A room part of a teacher cell as a free-list entry (the number
 // right-aligned in 3 characters and "_"), empty for no room.
