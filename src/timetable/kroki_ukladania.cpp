@@ -395,7 +395,20 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
           ostatniBezOkienek = true;
         } else {
           ostatniBezOkienek = false;
-          const bool wWierszu = kodWTekscie(wiersz, kod, separatory);
+          // A teacher busy at this row stands in it at the cell of the class his
+          // own cell names; only when he does not is the whole row read.
+          bool wWierszu = false;
+          if (!(komorkaN[0] == ' ' && komorkaN[1] == ' ')) {
+            const int kx = kolumnaKodu(c, std::string_view(komorkaN, 2));
+            if (kx > 0 && static_cast<size_t>(3 * kx) <= wiersz.size()) {
+              const unsigned char a = static_cast<unsigned char>(wiersz[static_cast<size_t>(3 * (kx - 1))]);
+              const unsigned char b = static_cast<unsigned char>(wiersz[static_cast<size_t>(3 * (kx - 1) + 1)]);
+              wWierszu = platform::upper(a) == platform::upper(static_cast<unsigned char>(kod[0])) &&
+                         platform::upper(b) == platform::upper(static_cast<unsigned char>(kod[1])) &&
+                         (platform::upper(a) != a) == (platform::upper(b) != b);
+            }
+          }
+          if (!wWierszu) wWierszu = kodWTekscie(wiersz, kod, separatory);
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
