@@ -87,8 +87,8 @@ void dzienOpcja(app::Aplikacja& a, int d) {
 
 }  // namespace
 
-bool nicNieUmieszczono(const app::Aplikacja& a) {
-  return planPusty(a.szk, a.plan, FormaPlanuPustego::PelnePuleIWolneSale);
+bool nicNieUmieszczono(const Dokument& dok) {
+  return planPusty(dok.szk, dok.plan, FormaPlanuPustego::PelnePuleIWolneSale);
 }
 
 void policzPlanowanie(app::Aplikacja& a) {
