@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/errors.h"
 #include "shell/sloty.h"
 #include "support/szkolka.h"
 #include "timetable/kroki_ukladania.h"
@@ -256,4 +257,16 @@ TEST(KodWTekscie, ACodeIsFoundInEitherCaseAnywhereInTheRowAlsoAcrossACellBoundar
   };
   for (const auto& p : przypadki)
     if (std::string_view(p.kod).size() == 2) EXPECT_EQ(kodWTekscie(p.tekst, p.kod), p.jest) << p.tekst << " " << p.kod;
+}
+
+TEST_F(JednaKlasa, AStepThatFailsLeavesTheClassPoolWhole) {
+  // ZZ is no teacher's code: the step fails on it, and the class keeps all
+  // its lessons to place.
+  s.pule({{"1A", "AB", 1}});
+  s.plan.pulaKlas.replace(3, 3, "ZZ.");
+  const std::string przed = s.plan.pulaKlas;
+  EXPECT_THROW(wypelnijKomorke(c, 3, 1), platform::RuntimeError);
+  EXPECT_EQ(s.plan.pulaKlas, przed);
+  auto4_bis(c, 2);  // the run ends at the failure, silently
+  EXPECT_EQ(s.plan.pulaKlas, przed);
 }

@@ -528,6 +528,22 @@ TEST_F(OknoNadgodzin, AltTabAndLeavingTheProgramPutTheStatementsOnTheClipboard) 
   EXPECT_EQ(t.fs.clipboard.content, "x");
 }
 
+TEST_F(OknoNadgodzin, WhileTheMainWindowsWorkbookIsOpenTheNoteStandsInPlaceOfTheWorkbook) {
+  otworz();
+  EXPECT_TRUE(g.OLE1.visible());
+  EXPECT_FALSE(g.infoOle.visible());
+  a.wydruk.excelOtwarty = -1;
+  t.fs.clipboard.content.clear();
+  otworz();
+  EXPECT_FALSE(g.OLE1.visible());
+  EXPECT_TRUE(g.infoOle.visible());
+  EXPECT_EQ(t.fs.clipboard.content.substr(0, 8), "Kowalski");
+  a.wydruk.excelOtwarty = 0;
+  otworz();
+  EXPECT_TRUE(g.OLE1.visible());
+  EXPECT_FALSE(g.infoOle.visible());
+}
+
 TEST_F(OknoNadgodzin, OpeningTheWorkbookWritesTheOvertimeSheetsAndShowsThem) {
   KatalogTymczasowy kat;
   a.widok.sciezka = kat.sciezka.string();

@@ -7,6 +7,7 @@
 #include "support/szkola_generowana.h"
 #include "timetable/ekran_planu.h"
 #include "timetable/kolumny_dnia.h"
+#include "school_data/klasy.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/planowanie_testowe.h"
 #include "timetable/przyciski_ukladania.h"
@@ -145,4 +146,11 @@ TEST(WholeWeek, TwoPressesOfEveryDayFromOneLoadedFileSaveByteIdenticalPlans) {
   }
   EXPECT_GT(zapisy[0].size(), 1000u);
   EXPECT_EQ(zapisy[0], zapisy[1]);
+}
+
+TEST(WholeDayPress, NewClassPlansForgetTheSecondShiftMark) {
+  PlanMaly p;
+  p.a.ukladanie.jestZmiana2 = true;
+  school_data::budujPlanKlas(p.a);
+  EXPECT_FALSE(p.a.ukladanie.jestZmiana2);
 }

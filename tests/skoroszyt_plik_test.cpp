@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/workbook_file.h"
@@ -82,4 +86,30 @@ TEST(SkoroszytZapis, AFailedWriteLeavesNothingHalfWritten) {
   EXPECT_NE(platform::writeWorkbook(k / "plan.xlsx", zly), 0);
   EXPECT_EQ(k.pliki(), 0u);
   EXPECT_EQ(platform::writeWorkbook("", zly), err::BadFileName);
+}
+
+TEST(SkoroszytZapis, NumbersKeepTheirDecimalPointUnderALocaleWithAComma) {
+  KatalogTymczasowy k;
+  // A Polish locale of the test's own (the machine may have none installed).
+  const std::string polecenie = "localedef -i pl_PL -f UTF-8 '" + (k / "pl_PL.UTF-8") + "' >/dev/null 2>&1";
+  if (std::system(polecenie.c_str()) != 0) GTEST_SKIP() << "no pl_PL locale can be made (the locales package is missing)";
+  ::setenv("LOCPATH", k.sciezka.c_str(), 1);
+  const std::string dawny = std::setlocale(LC_NUMERIC, nullptr);
+  const bool polski = std::setlocale(LC_NUMERIC, "pl_PL.UTF-8") != nullptr;
+  char liczba[16];
+  std::snprintf(liczba, sizeof liczba, "%.1f", 0.5);
+  platform::WorkbookContent w;
+  w.sheet("godziny").setNumber(1, 1, 0.5);
+  w.sheet("godziny").setNumber(1, 2, 1234.25);
+  const int wynik = polski ? platform::writeWorkbook(k / "a.xlsx", w) : -1;
+  const std::string pokazana = w.find("godziny")->shown(1, 1);
+  std::setlocale(LC_NUMERIC, dawny.c_str());
+  ::unsetenv("LOCPATH");
+  ASSERT_TRUE(polski);
+  ASSERT_STREQ(liczba, "0,5");  // the locale does write a comma
+  ASSERT_EQ(wynik, 0);
+  EXPECT_EQ(pokazana, "0.5");
+  const SkoroszytOdczytany s = odczytajSkoroszyt(k / "a.xlsx");
+  EXPECT_EQ((*s.arkusz("godziny"))["A1"], "0.5");
+  EXPECT_EQ((*s.arkusz("godziny"))["B1"], "1234.25");
 }

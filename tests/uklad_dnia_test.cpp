@@ -250,3 +250,52 @@ TEST(WholeWeek, EveryRunOnTheMiddleSchoolKeepsTheInvariantsAndTheLocksSurvive) {
         }
   }
 }
+
+namespace {
+
+// Looks at the locked cells after every run.
+struct Zamki : ObserwatorUkladania {
+  Zamki(const bench_support::SzkolaGenerowana& g, std::vector<std::pair<int, int>> k, std::vector<std::string> x)
+      : g(g), komorki(std::move(k)), kody(std::move(x)) {}
+  const bench_support::SzkolaGenerowana& g;
+  std::vector<std::pair<int, int>> komorki;  // (row, class column)
+  std::vector<std::string> kody;
+  int zle = 0, proby = 0;
+  void poProbie(int, long) override {
+    ++proby;
+    for (size_t i = 0; i < komorki.size(); ++i)
+      if (g.plan.planKlas[1].substr(static_cast<size_t>(komorkaKlasy(g.szk, komorki[i].first, komorki[i].second) - 1), 2) !=
+          kody[i])
+        ++zle;
+  }
+};
+
+}  // namespace
+
+TEST(Locks, LockedLessonsStayThroughEveryRunOfBothPressesAndCountInTheScore) {
+  auto g = bench_support::generujSzkole(bench_support::Rozmiar::S);
+  auto c = g.kontekst(1);
+  auto4_bis(c, 2);
+  // Lock the lessons of class 1 and keep nothing else.
+  std::vector<std::pair<int, int>> komorki;
+  std::vector<std::string> kody;
+  for (int r = 1; r <= g.szk.liczbaLekcji; ++r) {
+    const std::string x(stanKomorki(c, r, 1));
+    if (x == "==" || x == "  ") continue;
+    g.plan.blokadyLekcji.set(g.plan.kolumnaKlasy.get(1, 1), r, 1, true);
+    komorki.push_back({r, 1});
+    kody.push_back(x);
+  }
+  ASSERT_GE(komorki.size(), 2u);
+  wyczyscDzien(c);
+  const long tylkoZamki = wynikDnia(c);
+  EXPECT_EQ(tylkoZamki, static_cast<long>(komorki.size()));
+  Zamki z(g, komorki, kody);
+  for (auto rodzaj : {RodzajUkladania::Wierszami, RodzajUkladania::Klasami}) {
+    auto k = g.kontekst(1);
+    k.obserwator = &z;
+    ukladajDzien(k, rodzaj);
+  }
+  EXPECT_GE(z.proby, 102);
+  EXPECT_EQ(z.zle, 0);
+}

@@ -7,6 +7,7 @@
 
 #include "platform/cp1250.h"
 #include "timetable/kolumny_dnia.h"
+#include "timetable/liczby_planowania.h"
 #include "timetable/pule.h"
 #include "timetable/uklad_dnia.h"
 #include "timetable/usuwanie_dnia.h"
@@ -38,8 +39,6 @@ std::string kodNauczyciela(int t) {  // AA, AB, ... skipping nothing: 26 x 26 co
 }
 
 std::string wPrawo(const std::string& s, size_t n) { return s.size() >= n ? s : std::string(n - s.size(), ' ') + s; }
-
-long zaokraglij(double x) { return static_cast<long>(std::nearbyint(x)); }  // halves to the even one
 
 std::string tekstGodzin(int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); }
 
@@ -229,17 +228,9 @@ SzkolaGenerowana generujSzkole(Rozmiar rozmiar) {
   p.zajeteSale = std::string(static_cast<size_t>(L * D), '0');
   p.lekcjeBezSali = p.zajeteSale;
 
-  // Planning figures.
-  g.sredniaLekcji = zaokraglij(static_cast<double>(H) / (nK * D));
-  for (int x = 0; x < R; ++x) {
-    const auto& w = wiersze[static_cast<size_t>(x)];
-    if (w.klucz[2] != ' ') continue;
-    int lekcje = 0;
-    for (int y = x; y < R && wiersze[static_cast<size_t>(y)].klasa == w.klasa; ++y)
-      for (int t = 0; t < T; ++t) lekcje += godziny[static_cast<size_t>(y)][static_cast<size_t>(t)];
-    if (x + 1 < static_cast<int>(g.celDzienny.size()))
-      g.celDzienny[static_cast<size_t>(x + 1)] = static_cast<int>(zaokraglij(static_cast<double>(lekcje) / D));
-  }
+  // Planning figures, as the planning menu works them out.
+  g.sredniaLekcji = timetable::sredniaLekcji(s);
+  timetable::policzCeleDzienne(s, g.celDzienny);
 
   // Locks: a day placed once, every fifth of its lessons locked, the rest
   // taken out again.

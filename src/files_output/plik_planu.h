@@ -1,10 +1,11 @@
-// The plan file (*.kln): the document's own reader and writer at a path,
-// and the screens' save and load around them (the file commands pass the
-// name that the dialog gave).
+// The plan file (*.kln) on the screens: the save and the load around the
+// document's own (dokument_planu.h), with the lists and menus that depend on
+// the plan; the file commands pass the name that the dialog gave.
 #pragma once
 #include <string>
 #include <string_view>
 
+#include "files_output/dokument_planu.h"
 #include "files_output/plik_planu_kodek.h"
 #include "platform/errors.h"
 #include "timetable/dokument.h"
@@ -12,21 +13,6 @@
 namespace app { struct Aplikacja; }
 
 namespace files_output {
-
-// The document's data as the plan file holds it: the one place that fills
-// the file's content. Throws platform::RuntimeError (9) for a day count the
-// file cannot hold.
-ZawartoscPlanu zawartoscPlanu(const timetable::Dokument& dok);
-// The reader's take-over of a content already read in full and checked:
-// the school, the plan and the overtime counts.
-void przejmijDokument(timetable::Dokument& dok, ZawartoscPlanu&& z);
-
-// The document alone, with no window: the save puts the no-room counters
-// and the weeks' overtime counts in order, then writes as zapiszPlan does (a
-// plan the reader would refuse is not written: error 64); the load reads and
-// checks the whole file first. Failures throw platform::RuntimeError.
-void zapiszDokument(timetable::Dokument& dok, const std::string& nazwa);
-void odczytajDokument(timetable::Dokument& dok, const std::string& nazwa);
 
 // Writes the plan at `nazwa` (the name as it stands: the save command has
 // forced its extension). The file is first written in full under a temporary name
@@ -39,9 +25,6 @@ void zapiszPlan(app::Aplikacja& a, const std::string& nazwa);
 // platform::RuntimeError and leaves the school and the plan as they were;
 // a file that does not open throws it as PlikNieOtwarty.
 void odczytajPlan(app::Aplikacja& a, const std::string& nazwa);
-struct PlikNieOtwarty : platform::RuntimeError {
-  using RuntimeError::RuntimeError;
-};
 // "Pliku nie można zapisać." ... through the message dialog.
 void bladZapisu(app::Aplikacja& a);
 

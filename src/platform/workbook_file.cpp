@@ -5,7 +5,10 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <locale.h>
+
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,12 +154,10 @@ std::string WorkbookSheet::shown(int row, int column) const {
   const WorkbookCell* c = cell(row, column);
   if (!c) return {};
   if (!c->isNumber) return c->text;
-  char b[32];
-  if (std::floor(c->number) == c->number && std::fabs(c->number) < 1e15)
-    std::snprintf(b, sizeof b, "%.0f", c->number);
-  else
-    std::snprintf(b, sizeof b, "%g", c->number);
-  return b;
+  // Whatever the process's locale, a number shows with a decimal point.
+  char b[64];
+  const auto r = std::to_chars(b, b + sizeof b, c->number);
+  return std::string(b, r.ptr);
 }
 
 WorkbookSheet& WorkbookContent::sheet(const std::string& name) {
@@ -201,7 +202,21 @@ int writeWorkbook(const std::string& path, const WorkbookContent& content) {
   const int fd = ::mkstemp(scratch.data());
   if (fd < 0) return fileCreateErrorFromErrno(errno != 0 ? errno : EIO);
   ::close(fd);
-  int e = produce(scratch, content);
+  // The file's numbers are written with a decimal point whatever the
+  // process's locale (the front-end takes the user's, where it may be a
+  // comma): the library prints them with the C library.
+  int e = 0;
+  const locale_t baza = ::duplocale(LC_GLOBAL_LOCALE);
+  const locale_t c = baza ? ::newlocale(LC_NUMERIC_MASK, "C", baza) : static_cast<locale_t>(nullptr);
+  if (!c) {
+    if (baza) ::freelocale(baza);
+    e = err::OutOfMemory;
+  } else {
+    const locale_t dawny = ::uselocale(c);
+    e = produce(scratch, content);
+    ::uselocale(dawny);
+    ::freelocale(c);
+  }
   if (e == 0) {
     const FileContents bytes = readFile(scratch, size_t{1} << 30);
     e = bytes.error != 0 ? bytes.error : writeFile(path, bytes.bytes);

@@ -3,6 +3,7 @@
 // .xlsx file. Texts are code page 1250, like every other text of the program;
 // the writer turns them into the file's UTF-8.
 #pragma once
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -52,16 +53,19 @@ class WorkbookSheet {
 
 class WorkbookContent {
  public:
-  // The sheet of that name, added after the others when it is new.
+  // The sheet of that name, added after the others when it is new; the
+  // reference stays good while the content lives.
   WorkbookSheet& sheet(const std::string& cp1250Name);
   const WorkbookSheet* find(const std::string& cp1250Name) const;
   // The sheet shown first when the file is opened (default: the first).
   void setActive(const std::string& cp1250Name) { active_ = cp1250Name; }
   const std::string& active() const { return active_; }
-  const std::vector<WorkbookSheet>& sheets() const { return sheets_; }
+  const std::deque<WorkbookSheet>& sheets() const { return sheets_; }
 
  private:
-  std::vector<WorkbookSheet> sheets_;
+  // A sheet once added stays where it is: a reference to it outlives the
+  // adding of further sheets.
+  std::deque<WorkbookSheet> sheets_;
   std::string active_;
 };
 

@@ -43,10 +43,16 @@ void DrukarkaQt::endDoc() {
     drukuj(p, strony);
     return;
   }
-  // The chosen printer, else the system's default one, else none: a job
-  // without a printer fails at once instead of waiting for one.
+  // The chosen printer, else the system's default one; where printers are
+  // installed but none is the default (CUPS allows it, the old desktop made
+  // one the default), the first of them; with none a job fails at once
+  // instead of waiting for a printer.
   QPrinterInfo cel = drukarka_.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(drukarka_);
   if (cel.isNull()) cel = QPrinterInfo::defaultPrinter();
+  if (cel.isNull()) {
+    const QList<QPrinterInfo> wszystkie = QPrinterInfo::availablePrinters();
+    if (!wszystkie.isEmpty()) cel = wszystkie.front();
+  }
   if (cel.isNull()) throw platform::RuntimeError(kBladDrukarki, "no printer");
   QPrinter p(cel, QPrinter::HighResolution);
   if (!p.isValid()) throw platform::RuntimeError(kBladDrukarki, "printer not valid");

@@ -36,18 +36,17 @@ std::string nazwiskoZPola(const std::string& tekst) {
   return t;
 }
 
-// Teacher number of a code, 0 when he has none.
+// Teacher number of a code, 0 when he has none (or the code is blank).
 long numerNauczyciela(const app::Aplikacja& a, const std::string& kodN) {
   if (kodN == "  ") return 0;
-  const long p = szukaj(a.szk.kodyNauczycieli, kodN);
-  return p > 0 ? (p - 1) / 4 + 1 : 0;
+  return school_data::numerNauczyciela(a.szk, kodN);
 }
 
 // The lesson cells (L x 5 characters after the header cell) of teacher t on
 // day d; empty when the day plan holds no such block.
-long lekcjeNauczyciela(const app::Aplikacja& a, long t, int d, std::string* komorki) {
-  const auto& s = a.szk;
-  const std::string& plan = a.plan.planNauczycieli[static_cast<size_t>(d)];
+long lekcjeNauczyciela(const timetable::Dokument& dok, long t, int d, std::string* komorki) {
+  const auto& s = dok.szk;
+  const std::string& plan = dok.plan.planNauczycieli[static_cast<size_t>(d)];
   const long od = timetable::komorkaNauczyciela(s, static_cast<int>(t), 1);
   const long dl = 5L * s.liczbaLekcji;
   if (t < 1 || plan.empty() || od + dl - 1 > static_cast<long>(plan.size())) return 0;

@@ -25,8 +25,8 @@ void podpisBlokady(app::Aplikacja& a, int d) {
 }
 
 // Whether class column k has a lesson at row r of day d's plan.
-bool lekcjaWPlanie(const app::Aplikacja& a, int d, int r, int k) {
-  return !wolnaLubZamknieta(wez(a.plan.planKlas[static_cast<size_t>(d)], komorkaKlasy(a.szk, r, k), 2));
+bool lekcjaWPlanie(const Dokument& dok, int d, int r, int k) {
+  return !wolnaLubZamknieta(wez(dok.plan.planKlas[static_cast<size_t>(d)], komorkaKlasy(dok.szk, r, k), 2));
 }
 
 // Paints cell (r, c) of a hidden grid; the current cell moves, no handler acts.

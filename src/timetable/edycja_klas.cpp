@@ -34,12 +34,12 @@ void odblokuj(app::Aplikacja& a, platform::Grid& g) {
 
 // The number of lessons still to place of the teacher whose code (either
 // case) is given: his whole-class and his group record together.
-long lekcjeNauczyciela(const app::Aplikacja& a, const std::string& kod) {
+long lekcjeNauczyciela(const Dokument& dok, const std::string& kod) {
   const std::string K = platform::upper(kod);
   long n = 0;
   for (const std::string& k : {K, platform::lower(K)}) {
-    const long r = znajdzRekord(a.plan.pulaNauczycieli, k);
-    if (r > 0) n += static_cast<long>(pozycjeRekordu(a.plan.pulaNauczycieli, r).size()) / 3;
+    const long r = znajdzRekord(dok.plan.pulaNauczycieli, k);
+    if (r > 0) n += static_cast<long>(pozycjeRekordu(dok.plan.pulaNauczycieli, r).size()) / 3;
   }
   return n;
 }

@@ -25,8 +25,8 @@ std::string wpisNazwiska(const school_data::DaneSzkoly& s, const std::string& ko
 }
 
 // The teacher cell of grid cell (r, c) in planNauczycieli(d).
-std::string komorkaPlanu(const app::Aplikacja& a, int d, int r, int c) {
-  return wez(a.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(a.szk, c, r), 5);
+std::string komorkaPlanu(const Dokument& dok, int d, int r, int c) {
+  return wez(dok.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(dok.szk, c, r), 5);
 }
 
 bool komorkaLekcji(const std::string& t) { return t != "     " && t != "..   "; }

@@ -10,6 +10,7 @@
 #include "timetable/blokady.h"
 #include "timetable/kolory.h"
 #include "timetable/kolumny_dnia.h"
+#include "timetable/liczby_planowania.h"
 #include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 
@@ -18,9 +19,6 @@ namespace timetable {
 using platform::step;
 
 namespace {
-
-// Rounds to the nearest integer, halves to the even one.
-long zaokraglij(double x) { return static_cast<long>(std::nearbyint(x)); }
 
 double wysokoscSiatki(app::Aplikacja& a) {
   const double ekran = a.sv.screen ? a.sv.screen->size().height : 0;
@@ -89,35 +87,16 @@ void dzienOpcja(app::Aplikacja& a, int d) {
 
 }  // namespace
 
-bool nicNieUmieszczono(const app::Aplikacja& a) {
-  return planPusty(a.szk, a.plan, FormaPlanuPustego::PelnePuleIWolneSale);
+bool nicNieUmieszczono(const Dokument& dok) {
+  return planPusty(dok.szk, dok.plan, FormaPlanuPustego::PelnePuleIWolneSale);
 }
 
 void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();
-  const long H = school_data::sumaGodzin(a.szk);
-  s.pelnaDlugoscPuli = 3 * H + 2 * static_cast<long>(s.kodyKlas.size());
-  const long kolumnyDni = static_cast<long>(s.kodyKlas.size()) * s.liczbaDni / 2;
-  a.liczby.sredniaLekcji = kolumnyDni > 0 ? zaokraglij(static_cast<double>(H) / kolumnyDni) : 0;
-
-  // Daily targets under each class's whole-class row; the row totals stand
-  // at x * (T + 1) of the matrix.
-  const long T1 = s.liczbaNauczycieliT() + 1;
-  const auto suma = [&](long x) -> int {
-    const long pos = x * T1;
-    if (x < 1 || pos > static_cast<long>(s.macierzGodzin.size())) return 0;
-    return platform::kod48(s.macierzGodzin[static_cast<size_t>(pos - 1)]);
-  };
-  const int R = s.liczbaWierszy();
-  for (int r = 1; r <= R && r < static_cast<int>(a.liczby.celDzienny.size()); ++r) {
-    const std::string klucz = s.wierszeGodzin.substr(static_cast<size_t>(3 * (r - 1)), 3);
-    if (platform::upper(klucz.substr(0, 2)) != klucz.substr(0, 2)) continue;  // group rows
-    int lekcje = suma(r);
-    if (r < R && s.wierszeGodzin.substr(static_cast<size_t>(3 * r), 2) == platform::lower(klucz.substr(0, 2)))
-      lekcje += suma(r + 1) + suma(r + 2);
-    a.liczby.celDzienny[static_cast<size_t>(r)] = s.liczbaDni > 0 ? static_cast<int>(zaokraglij(static_cast<double>(lekcje) / s.liczbaDni)) : 0;
-  }
+  s.pelnaDlugoscPuli = school_data::pelnaDlugoscPuli(s);
+  a.liczby.sredniaLekcji = sredniaLekcji(s);
+  policzCeleDzienne(s, a.liczby.celDzienny);
 }
 
 void przygotujPlanowanie(app::Aplikacja& a) {

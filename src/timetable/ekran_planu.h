@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "timetable/dokument.h"
+
 namespace app {
 struct Aplikacja;
 }
@@ -36,6 +38,6 @@ void nauczGotFocus(app::Aplikacja& a, int d);
 void nauczLostFocus(app::Aplikacja& a, int d);
 
 // Nothing placed: every lesson still in the pools and no general room in use.
-bool nicNieUmieszczono(const app::Aplikacja& a);
+bool nicNieUmieszczono(const Dokument& dok);
 
 }  // namespace timetable

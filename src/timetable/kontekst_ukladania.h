@@ -105,6 +105,9 @@ struct KontekstUkladania {
   mutable std::vector<int> celKolumn;
   // The records of both pools.
   IndeksPuli indeksKlas, indeksNauczycieli;
+  // Teacher numbers by the two bytes of a code in either case, and class
+  // columns by their code, looked up once (0 none, -1 not yet looked up).
+  std::vector<int> nauczycielWgKodu, kolumnaWgKodu;
 };
 
 }  // namespace timetable

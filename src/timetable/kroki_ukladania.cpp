@@ -1,5 +1,6 @@
 #include "timetable/kroki_ukladania.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp1250.h"
@@ -36,7 +37,7 @@ std::string salaKlasy(const school_data::DaneSzkoly& s, std::string_view kodKlas
 }
 
 // The class column of a code: its 2-character place in kodyKlas, 0 for none.
-int kolumnaKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
+int kolumnaKoduW(const school_data::DaneSzkoly& s, std::string_view kod) {
   const std::string& kk = s.kodyKlas;
   for (size_t i = 0; i + 2 <= kk.size(); i += 2)
     if (kk[i] == kod[0] && kk[i + 1] == kod[1]) return static_cast<int>(i / 2 + 1);
@@ -179,8 +180,8 @@ long IndeksPuli::znajdz(std::string_view pula, std::string_view kod) {
 
 void IndeksPuli::przesun(long x, long o) {
   if (!gotowy_) return;
-  for (long& p : poczatki_)
-    if (p > x) p += o;
+  // The starts are in the pool's order: only those after x move.
+  for (auto it = std::upper_bound(poczatki_.begin(), poczatki_.end(), x); it != poczatki_.end(); ++it) *it += o;
   dlugosc_ = static_cast<size_t>(static_cast<long>(dlugosc_) + o);
 }
 
@@ -288,6 +289,39 @@ int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod) {
   return 0;
 }
 
+namespace {
+
+size_t kluczKodu(std::string_view kod) {
+  return static_cast<unsigned char>(kod[0]) * 256u + static_cast<unsigned char>(kod[1]);
+}
+
+}  // namespace
+
+int nauczycielKodu(KontekstUkladania& c, std::string_view kod) {
+  if (kod.size() != 2) return nauczycielKodu(c.szk, kod);
+  auto& m = c.nauczycielWgKodu;
+  if (m.empty()) m.assign(65536, -1);
+  int& t = m[kluczKodu(kod)];
+  const std::string& kn = c.szk.kodyNauczycieli;
+  const auto zgodny = [&](int n) {
+    const size_t i = 4 * static_cast<size_t>(n - 1);
+    return i + 2 <= kn.size() && static_cast<unsigned char>(kn[i]) == platform::upper(static_cast<unsigned char>(kod[0])) &&
+           static_cast<unsigned char>(kn[i + 1]) == platform::upper(static_cast<unsigned char>(kod[1]));
+  };
+  if (t < 0 || (t > 0 && !zgodny(t))) t = nauczycielKodu(c.szk, kod);
+  return t;
+}
+
+int kolumnaKodu(KontekstUkladania& c, std::string_view kod) {
+  if (kod.size() != 2) return 0;
+  auto& m = c.kolumnaWgKodu;
+  if (m.empty()) m.assign(65536, -1);
+  int& k = m[kluczKodu(kod)];
+  const std::string& kk = c.szk.kodyKlas;
+  if (k < 0 || (k > 0 && kk.compare(2 * static_cast<size_t>(k - 1), 2, kod) != 0)) k = kolumnaKoduW(c.szk, kod);
+  return k;
+}
+
 std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
   auto& pula = c.plan.pulaKlas;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
@@ -309,21 +343,19 @@ void okienkaNauczycielaAuto(KontekstUkladania& c, int d, int r, long S, int k) {
   c.okienkoDol = 0;
   const long blok = S - 5L * r;
   sprawdzZakres(plN, blok + 5, 5L * L);
-  const auto komorka = [&](int j) { return std::string_view(plN).substr(z(blok + 5L * j), 2); };
-  for (int j = r - 1; j >= 1; --j) {
-    const auto x = komorka(j);
-    if (x != "  " && x != "..") {
+  const char* komorki = plN.data() + (blok - 1);
+  const auto wolny = [&](int j) { return komorki[5 * j] == ' ' && komorki[5 * j + 1] == ' '; };
+  const auto niedostepny = [&](int j) { return komorki[5 * j] == '.' && komorki[5 * j + 1] == '.'; };
+  for (int j = r - 1; j >= 1; --j)
+    if (!wolny(j) && !niedostepny(j)) {
       c.okienkoGora = r - j - k;
       break;
     }
-  }
-  for (int i = r + 1; i <= L; ++i) {
-    const auto x = komorka(i);
-    if (x != "  " && (x != ".." || r >= 5)) {
+  for (int i = r + 1; i <= L; ++i)
+    if (!wolny(i) && (!niedostepny(i) || r >= 5)) {
       c.okienkoDol = i - r - k;
       break;
     }
-  }
 }
 
 void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view wiersz, long P, int r, int k, int d,
@@ -350,18 +382,33 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
     long f = szukaj(lista, ".");
     while (f > 0) {
       const std::string kod = wez(lista, f - 2, 2);
-      const int t = nauczycielKodu(s, kod);
+      const int t = nauczycielKodu(c, kod);
       if (t == 0) throw platform::RuntimeError(platform::err::InvalidCall, "no such teacher");
       const long S = komorkaNauczyciela(s, t, r);
       const long b = 4L * (t - 1) + 1;
-      if (wez(c.plan.planNauczycieli[D], S, 2) != "..") {
+      sprawdzZakres(c.plan.planNauczycieli[D], S, 2);
+      const char* komorkaN = c.plan.planNauczycieli[D].data() + (S - 1);
+      if (!(komorkaN[0] == '.' && komorkaN[1] == '.')) {
         okienkaNauczycielaAuto(c, d, r, S, 1);
         const char cyfra = wez(s.kodyNauczycieli, b + 3, 1)[0];
         if (!okienkaPasuja(c, cyfra, przebieg)) {
           ostatniBezOkienek = true;
         } else {
           ostatniBezOkienek = false;
-          const bool wWierszu = kodWTekscie(wiersz, kod, separatory);
+          // A teacher busy at this row stands in it at the cell of the class his
+          // own cell names; only when he does not is the whole row read.
+          bool wWierszu = false;
+          if (!(komorkaN[0] == ' ' && komorkaN[1] == ' ')) {
+            const int kx = kolumnaKodu(c, std::string_view(komorkaN, 2));
+            if (kx > 0 && static_cast<size_t>(3 * kx) <= wiersz.size()) {
+              const unsigned char a = static_cast<unsigned char>(wiersz[static_cast<size_t>(3 * (kx - 1))]);
+              const unsigned char b = static_cast<unsigned char>(wiersz[static_cast<size_t>(3 * (kx - 1) + 1)]);
+              wWierszu = platform::upper(a) == platform::upper(static_cast<unsigned char>(kod[0])) &&
+                         platform::upper(b) == platform::upper(static_cast<unsigned char>(kod[1])) &&
+                         (platform::upper(a) != a) == (platform::upper(b) != b);
+            }
+          }
+          if (!wWierszu) wWierszu = kodWTekscie(wiersz, kod, separatory);
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
@@ -402,7 +449,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
     long f = szukaj(lista, ".");
     while (f > 0) {
       c.kodKlasy = wez(lista, f - 2, 2);
-      c.nrKlasy = kolumnaKodu(s, c.kodKlasy);
+      c.nrKlasy = kolumnaKodu(c, c.kodKlasy);
       const int k = c.nrKlasy;
       const bool maly = kodMaly(c.kodKlasy);
       bool dalej = k > 0 && (tryb == 3 ? maly : !maly);

@@ -41,8 +41,8 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
 // --- Cells and figures the runs share ---------------------------------------
 
 // A cell's state: "==" free, two blanks closed, anything else a lesson.
-inline bool wolna(std::string_view k) { return k == "=="; }
-inline bool zamknieta(std::string_view k) { return k == "  "; }
+inline bool wolna(std::string_view k) { return k.size() == 2 && k[0] == '=' && k[1] == '='; }
+inline bool zamknieta(std::string_view k) { return k.size() == 2 && k[0] == ' ' && k[1] == ' '; }
 // A code holding an upper-case (whole-class) or a lower-case (group) letter.
 bool kodWielki(std::string_view k);
 bool kodMaly(std::string_view k);
@@ -71,5 +71,10 @@ bool kodWTekscie(std::string_view tekst, std::string_view kod);
 
 // Teacher number of a code in kodyNauczycieli (either case), 0 for none.
 int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod);
+// The same, remembered by the context (the codes do not change while a
+// placement works; the entry found is checked all the same).
+int nauczycielKodu(KontekstUkladania& c, std::string_view kod);
+// The class column of a code in kodyKlas (2 characters a column), 0 none.
+int kolumnaKodu(KontekstUkladania& c, std::string_view kod);
 
 }  // namespace timetable

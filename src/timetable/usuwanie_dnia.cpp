@@ -34,7 +34,7 @@ void usunLekcjeKomorki(KontekstUkladania& c, int r, int k) {
   const std::string stary = wez(p.planKlas[D], P, 2);
   const long rekord = rekordPuli(c, p.pulaKlas, C);
   if (rekord == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
-  const int t = nauczycielKodu(s, stary);
+  const int t = nauczycielKodu(c, stary);
   if (t == 0) return;  // no teacher's code: the grid only shows it blank
   const long S = komorkaNauczyciela(s, t, r);
   const char flaga = s.kodyNauczycieli[static_cast<size_t>(4 * (t - 1) + 2)];
