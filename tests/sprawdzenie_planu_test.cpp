@@ -100,6 +100,7 @@ TEST(SprawdzeniePlanu, AFileWhoseSectionsDisagreeIsRefusedAndThePlanStays) {
       {"a surname missing", w.z(kNazwiska, nazwiska.substr(0, nazwiska.size() - 23))},
       {"152 000 surnames against 3 codes", w.z(kNazwiska, powtorz(nazwiska.substr(0, 23), 152000))},
       {"74 teachers in the list, 3 of them with a code", bezKodow},
+      {"a record whose code is not among the codes", w.z(kRekordyNauczycieli, "A-B" + rekordy.substr(3))},
       {"rooms in use one slot short", w.z(kZajeteSale, w.wiersz(kZajeteSale).substr(1))},
       {"a class plan one character short", w.z(kPlanKlas2, w.wiersz(kPlanKlas2).substr(1))},
       {"a subjects plan one character short", w.z(kPlanPrzedmiotow3, w.wiersz(kPlanPrzedmiotow3) + " ")},

@@ -141,3 +141,46 @@ TEST(ZapisPrzyWyjsciu, APlanThatWouldNotLoadIsNotWritten) {
   EXPECT_FALSE(e.wyjdz());
   EXPECT_EQ(e.komunikaty(), std::vector<std::string>{kPytanie});
 }
+
+// Deleting a teacher takes his code out together with his list entry, also
+// when a step after it fails (here the focus cannot go back to the surname
+// box): a list without him and strings with his code would make a plan the
+// program refuses.
+TEST(ZapisPrzyWyjsciu, ADeletedTeacherLeavesNoCodeBehind) {
+  KatalogTymczasowy k;
+  AplikacjaTestowa t;  // not Ekrany: one step is made to fail here
+  auto& o = t.a.okno;
+  const auto pisz = [](platform::TextBox& b, const std::string& tekst) {
+    b.raiseGotFocus();
+    b.typeText(tekst);
+  };
+  o.pic(4).press();
+  pisz(o.Text1, "1A");
+  o.Text1.type(13);
+  o.wyborKlasy(2).press();
+  o.pic(5).press();
+  pisz(o.Text4, "10");
+  o.Text4.raiseKeyDown(platform::vk::Return);
+  for (const char* n : {"Nowak", "Lis"}) {
+    pisz(o.Text2, n);
+    o.Text2.type(13);
+    o.kod.typeText(std::string(n) == "Nowak" ? "AB" : "CD");
+    o.kod.type(13);
+  }
+  o.wyborKlasy(2).press();
+  ASSERT_EQ(t.a.szk.kodyNauczycieli, "AB10CD10");
+  o.pic(5).press();
+  o.nau.setListIndex(0);
+  const long przed = t.pominieteKroki();
+  o.Text2.setEnabled(false);
+  o.wyborKlasy(1).press();
+  EXPECT_EQ(t.pominieteKroki(), przed + 1);  // the focus that could not move
+  EXPECT_EQ(o.nau.listCount(), 1);
+  EXPECT_EQ(t.a.szk.kodyNauczycieli, "CD10");
+  o.Text2.setEnabled(true);
+  t.dialog.tak();
+  t.fs.fileDialog.answers.push_back({0, k / "plan.kln"});
+  EXPECT_THROW(o.wyj.choose(), platform::ProgramEnded);
+  Ekrany drugi;
+  EXPECT_EQ(wczytaj(drugi, k / "plan.kln"), std::vector<std::string>{});
+}

@@ -87,6 +87,19 @@ void sprawdzPlan(const ZawartoscPlanu& z) {
   const size_t T = z.kodyNauczycieli.size() / 4, lista = z.rekordyNauczycieli.size() / 80;
   wymagaj(z.nazwiskaNauczycieli.size() / 23 == lista, "surnames");
   wymagaj(lista >= T && lista - T <= static_cast<size_t>(kMaksNauczycieli), "teacher records");
+  // The teachers with a code in the list are the teachers of the codes: a
+  // teacher is deleted, and his code changed, by the code his record shows.
+  {
+    std::vector<std::string> wRekordach, kodyN;
+    for (size_t i = 0; i < lista; ++i) {
+      const std::string kod = z.rekordyNauczycieli.substr(80 * i, 2);
+      if (kod != "  ") wRekordach.push_back(kod);
+    }
+    for (size_t i = 0; i < T; ++i) kodyN.push_back(z.kodyNauczycieli.substr(4 * i, 2));
+    std::sort(wRekordach.begin(), wRekordach.end());
+    std::sort(kodyN.begin(), kodyN.end());
+    wymagaj(wRekordach == kodyN, "teacher records");
+  }
 
   wymagaj(z.zajeteSale.empty() || z.zajeteSale.size() == L * D, "rooms in use");
   for (size_t d = 1; d <= D; ++d) {

@@ -305,12 +305,15 @@ bool usunWybrane(app::Aplikacja& a) {
       a.zapytaj(komunikatMaLekcje(), 0);
       return false;
     }
+    // The teacher leaves the list and the teacher strings together, before
+    // the controls change: a failing step there (a focus that cannot move)
+    // must not leave his code behind a list that no longer holds him.
     o.nau.removeItem(n);
+    if (kodN != "  ") usunNauczyciela(a, kodN);
     if (o.nau.listCount() == 0) o.kod.setEnabled(false);
     for (int d = 1; d <= std::min(s.liczbaDni, 6); ++d) o.dni(d).setEnabled(false);
     o.wyborKlasy(1).setEnabled(false);
     o.Text2.setFocus();
-    if (kodN != "  ") usunNauczyciela(a, kodN);
     o.nau.setListIndex(-1);
     return true;
   }
