@@ -9,6 +9,11 @@ namespace shell {
 void wytnij(std::string& s, long n, long pos) {
   if (pos < 1 || pos + n < 1) return;
   const long len = static_cast<long>(s.size());
+  if (n >= 0) {
+    // The common case in place: nothing before pos moves.
+    if (pos - 1 < len) s.erase(static_cast<size_t>(pos - 1), static_cast<size_t>(n));
+    return;
+  }
   std::string left = s.substr(0, static_cast<size_t>(std::min(pos - 1, len)));
   std::string right = pos + n - 1 < len ? s.substr(static_cast<size_t>(pos + n - 1)) : std::string();
   s = left + right;

@@ -108,6 +108,8 @@ struct KontekstUkladania {
   // Teacher numbers by the two bytes of a code in either case, and class
   // columns by their code, looked up once (0 none, -1 not yet looked up).
   std::vector<int> nauczycielWgKodu, kolumnaWgKodu;
+  // The working copy of a class's items while a cell is filled.
+  std::string lista;
 };
 
 }  // namespace timetable

@@ -77,10 +77,10 @@ void zdejmijIObroc(std::string& lista, long f, long e) {
   const long od = e > 1 ? e + 1 : e;
   const long n = f - 2 - e - (e > 1 ? 1 : 0);
   if (n > 0) {
+    // Cut out and appended at the end: the same as turning the tail round.
     sprawdzZakres(lista, od, n);
-    std::string reszta = lista.substr(z(od), static_cast<size_t>(n));
-    lista.erase(z(od), static_cast<size_t>(n));
-    lista += reszta;
+    std::rotate(lista.begin() + static_cast<std::ptrdiff_t>(z(od)), lista.begin() + static_cast<std::ptrdiff_t>(z(od) + static_cast<size_t>(n)),
+                lista.end());
   }
 }
 

@@ -107,7 +107,8 @@ bool wypelnijKomorke(KontekstUkladania& c, int r, int k) {
   if (koniec == od) return false;
   // The items are worked on as a copy and written back only when a lesson
   // was placed: the same pool as cutting them out and putting them back.
-  std::string lista = pula.substr(static_cast<size_t>(od - 1), static_cast<size_t>(koniec - od));
+  std::string& lista = c.lista;
+  lista.assign(pula, static_cast<size_t>(od - 1), static_cast<size_t>(koniec - od));
   const size_t dlugosc = lista.size();
   const std::string_view prawa = k == ostatniaKlasaDnia(c) ? std::string_view() : stanKomorki(c, r, k + 1);
   const long umieszczone = c.umieszczone;
