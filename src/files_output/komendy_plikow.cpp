@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/plik.h"
 #include "school_data/nauczyciele.h"
+#include "school_data/panel_danych.h"
 #include "timetable/ulozone_lekcje.h"
 
 namespace files_output {

@@ -11,6 +11,7 @@
 #include "platform/plik.h"
 #include "shell/dni_tygodnia.h"
 #include "school_data/klasy.h"
+#include "school_data/panel_danych.h"
 #include "school_data/nauczyciele.h"
 #include "app/aplikacja.h"
 #include "shell/sloty.h"

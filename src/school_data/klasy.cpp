@@ -2,7 +2,6 @@
 
 #include "platform/cp1250.h"
 #include "school_data/nauczyciele.h"
-#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
 
@@ -33,19 +32,10 @@ const std::string kUsunJe = platform::cp1250("Usuń je w danych lekcyjnych.");
 
 }  // namespace
 
-void dolaczKlase(app::Aplikacja& a, const std::string& nazwa) {
-  const auto& klasy = a.okno.klasy;
-  int i = 0;
-  while (i < klasy.listCount() && srodek(klasy.list(i), 1, 2) != nazwa) ++i;
-  if (i == klasy.listCount()) return;  // not in the list: nothing to register
-  const std::string poprzednia = i > 0 ? srodek(klasy.list(i - 1), 1, 2) : std::string();
-  dodajKlase(a, nazwa, i, a.okno.Check3d1.value() == 1 ? 1 : 0, poprzednia);
-}
-
-void dodajKlase(app::Aplikacja& a, const std::string& nazwa, int indeks, int podzial,
+void dodajKlase(timetable::Dokument& dok, const std::string& nazwa, int indeks, int podzial,
                 const std::string& poprzednia) {
-  auto& s = a.szk;
-  auto& p = a.plan;
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   DlugoscPuliWKroku wKroku(s);
   s.klasyZmienione = true;
   s.siatkaGodzinGotowa = 0;
@@ -74,7 +64,7 @@ void dodajKlase(app::Aplikacja& a, const std::string& nazwa, int indeks, int pod
   const long m = (punktWierszy - 1) / 3 + 1;
   wstaw(s.kodyKlas, kolumny, punktKolumn);
 
-  if (!a.szk.daneLekcyjne()) return;
+  if (!dok.szk.daneLekcyjne()) return;
   // The class pool follows the class columns; an empty pool with classes
   // registered is built anew when the lesson-hours screen opens.
   if (!p.pulaKlas.empty() || bezKolumn) {
@@ -91,10 +81,11 @@ void dodajKlase(app::Aplikacja& a, const std::string& nazwa, int indeks, int pod
   wstaw(s.macierzGodzin, wierszeMacierzy, (T + 1) * (m - 1) + 1);
 }
 
-void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzial) {
+void usunKlase(timetable::Dokument& dok, const std::string& nazwa, bool& ok, int podzial,
+               std::string& odmowa) {
   (void)podzial;  // the class strings themselves tell whether the class is split
-  auto& s = a.szk;
-  auto& p = a.plan;
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   DlugoscPuliWKroku wKroku(s);
   s.siatkaGodzinGotowa = 0;
   s.klasyZmienione = true;
@@ -109,7 +100,7 @@ void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzia
   const long m = (q - 1) / 3 + 1;
   const long T = s.liczbaNauczycieliT();
 
-  if (a.szk.daneLekcyjne()) {
+  if (dok.szk.daneLekcyjne()) {
     bool maLekcje = false;
     if (!p.pulaKlas.empty()) {
       maLekcje = szukaj(p.pulaKlas, nazwa + " *") == 0 ||
@@ -120,7 +111,7 @@ void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzia
     if (dzielona && !sameZera(srodek(s.macierzGodzin, start + T + 1, 2 * (T + 1)))) maLekcje = true;
     if (maLekcje) {
       ok = false;
-      a.zapytaj("            Klasa  " + nazwa + "\r\n" + kMaLekcje + "\r" + kUsunJe, 0);
+      odmowa = "            Klasa  " + nazwa + "\r\n" + kMaLekcje + "\r" + kUsunJe;
       return;
     }
     wytnij(s.macierzGodzin, (dzielona ? 3 : 1) * (T + 1), start);
@@ -130,9 +121,10 @@ void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzia
   wytnij(s.wierszeGodzin, dlugoscWierszy, q);
 }
 
-void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, int& v) {
-  auto& s = a.szk;
-  auto& p = a.plan;
+void zmienPodzialKlasy(timetable::Dokument& dok, const std::string& nazwa, bool& ok, int& v,
+                       std::string& odmowa) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   DlugoscPuliWKroku wKroku(s);
   const std::string n = platform::lower(nazwa);
   const long q = szukaj(s.wierszeGodzin, nazwa);
@@ -146,7 +138,7 @@ void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, in
   // Only a registered class that is not yet in the asked state changes.
   const bool zmiana = q > 0 && pk > 0 && (v == 1) != dzielona;
   if (zmiana && v == 1) {
-    if (a.szk.daneLekcyjne()) {
+    if (dok.szk.daneLekcyjne()) {
       if (!p.pulaKlas.empty()) {
         const long od = szukaj(p.pulaKlas, nazwa);
         const long gwiazdka = od > 0 ? szukaj(p.pulaKlas, "*", od) : 0;
@@ -157,13 +149,13 @@ void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, in
     wstaw(s.wierszeGodzin, n + "1" + n + "2", q + 3);
     wstaw(s.kodyKlas, n, pk + 2);
   } else if (zmiana) {
-    if (a.szk.daneLekcyjne()) {
+    if (dok.szk.daneLekcyjne()) {
       const bool wUzyciu = (!p.pulaKlas.empty() && szukaj(p.pulaKlas, n + " *") == 0) ||
                            (T > 0 && !sameZera(srodek(s.macierzGodzin, start, dlugoscGrup)));
       if (wUzyciu) {
         ok = false;
         v = 1;
-        a.zapytaj("          Klasa " + nazwa + "\r\n" + kMaLekcje + "\r" + kUsunJe, 0);
+        odmowa = "          Klasa " + nazwa + "\r\n" + kMaLekcje + "\r" + kUsunJe;
         return;
       }
       wytnij(p.pulaKlas, 4, szukaj(p.pulaKlas, n));
@@ -176,15 +168,12 @@ void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, in
   s.klasyZmienione = true;
 }
 
-void budujPlanKlas(app::Aplikacja& a) {
-  auto& s = a.szk;
-  auto& p = a.plan;
+void budujPlanKlas(timetable::Dokument& dok, const std::vector<std::string>& klasy) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   const int L = s.liczbaLekcji;
-  const int D = a.szk.dniPlanow();
-  timetable::zerujLicznikiSal(a.szk, a.plan);
-  // New class plans: nothing of the automatic placement's lasting state
-  // belongs to them.
-  a.ukladanie = {};
+  const int D = dok.szk.dniPlanow();
+  timetable::zerujLicznikiSal(dok.szk, dok.plan);
 
   // One entry per class column: its code and its shift and day flag of
   // every day.
@@ -193,7 +182,7 @@ void budujPlanKlas(app::Aplikacja& a) {
   };
   std::vector<Kolumna> kolumny;
   std::string rekordy;
-  for (const std::string& rekord : a.okno.klasy.items()) {
+  for (const std::string& rekord : klasy) {
     std::string dniKlasy = srodek(rekord, 21, 2L * D);
     dniKlasy.resize(2 * static_cast<size_t>(D), '0');
     const std::string nazwa = srodek(rekord, 1, 2);
@@ -224,22 +213,22 @@ void budujPlanKlas(app::Aplikacja& a) {
     p.planKlasPrzedmiotow[static_cast<size_t>(d)] = planP;
   }
 
-  a.siatki.wyczysc();
   s.klasyZmienione = false;
   s.planKlasPrzebudowany = true;
 }
 
-void zmienLiczbeLekcji(app::Aplikacja& a) {
-  auto& s = a.szk;
-  auto& p = a.plan;
+bool zmienLiczbeLekcji(timetable::Dokument& dok, const std::vector<std::string>& nauczyciele,
+                       const std::vector<std::string>& sale) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
   const long L = s.liczbaLekcji;
   const long L0 = s.poprzedniaLiczbaLekcji;
-  if (p.planNauczycieli[1].empty() || L0 == 0 || L == L0) return;
+  if (p.planNauczycieli[1].empty() || L0 == 0 || L == L0) return false;
 
   // Teacher t's block starts at (t - 1) x (rows + 1) x 5 + 1; the blocks in
   // front of it already have L rows, his own still has L0.
   const long T = s.liczbaNauczycieliT();
-  for (int d = 1; d <= a.szk.dniPlanow(); ++d) {
+  for (int d = 1; d <= dok.szk.dniPlanow(); ++d) {
     std::string& plan = p.planNauczycieli[static_cast<size_t>(d)];
     for (long t = 1; t <= T; ++t) {
       const long h = (t - 1) * (L + 1) * 5 + 1;
@@ -255,9 +244,10 @@ void zmienLiczbeLekcji(app::Aplikacja& a) {
     }
   }
 
-  timetable::zerujLicznikiSal(a.szk, a.plan);
-  przeliczNauczycieli(a);
+  timetable::zerujLicznikiSal(dok.szk, dok.plan);
+  przeliczNauczycieli(dok, nauczyciele, sale);
   s.poprzedniaLiczbaLekcji = static_cast<int>(L);
+  return true;
 }
 
 }  // namespace school_data

@@ -1,7 +1,6 @@
 #include "school_data/nauczyciele.h"
 
 #include "platform/cp1250.h"
-#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/ulozone_lekcje.h"
 
@@ -114,23 +113,14 @@ void usunNauczyciela(timetable::Dokument& dok, const std::string& kod) {
   s.siatkaGodzinGotowa = 0;
 }
 
-void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks) {
-  long po = -3;
-  if (indeks > 0 && indeks - 1 < a.okno.nau.listCount()) {
-    const long p = szukaj(a.szk.kodyNauczycieli, srodek(a.okno.nau.list(indeks - 1), 1, 2));
-    if (p > 0) po = p;
-  }
-  dodajNauczyciela(a, wpis, po);
-}
-
-void przeliczNauczycieli(app::Aplikacja& a) {
-  auto& s = a.szk;
-  auto& p = a.plan;
-  s.pelnaDlugoscPuli = pelnaDlugoscPuli(a.szk);
-  a.siatki.wyczysc();
+void przeliczNauczycieli(timetable::Dokument& dok, const std::vector<std::string>& nauczyciele,
+                         const std::vector<std::string>& sale) {
+  auto& s = dok.szk;
+  auto& p = dok.plan;
+  s.pelnaDlugoscPuli = pelnaDlugoscPuli(s);
 
   std::string rekordy, nazwiska;
-  for (const std::string& rekord : a.okno.nau.items()) {
+  for (const std::string& rekord : nauczyciele) {
     rekordy += rekord;
     std::string kopia = rekord;
     if (kopia.size() < 23) kopia.resize(23, ' ');
@@ -143,12 +133,12 @@ void przeliczNauczycieli(app::Aplikacja& a) {
   s.nazwiskaNauczycieli = nazwiska;
 
   if (timetable::planPusty(s, p, timetable::FormaPlanuPustego::PrzebudowaNauczycieli)) {
-    std::string sale;
-    for (const std::string& sala : a.okno.List1.items()) sale += sala + "_";
-    s.saleOgolne = sale;
-    s.liczbaSal = a.okno.List1.listCount();
+    std::string ogolne;
+    for (const std::string& sala : sale) ogolne += sala + "_";
+    s.saleOgolne = ogolne;
+    s.liczbaSal = static_cast<int>(sale.size());
     std::string wiersze;
-    for (int r = 1; r <= s.liczbaLekcji; ++r) wiersze += "g" + std::to_string(r) + "." + sale + "*";
+    for (int r = 1; r <= s.liczbaLekcji; ++r) wiersze += "g" + std::to_string(r) + "." + ogolne + "*";
     std::string wolne;
     for (int d = 1; d <= s.liczbaDni; ++d) wolne += "d" + std::to_string(d) + "." + wiersze;
     p.wolneSale = wolne;
@@ -158,9 +148,7 @@ void przeliczNauczycieli(app::Aplikacja& a) {
   s.nauczycielePrzebudowani = true;
 }
 
-void uporzadkujNauczycieli(app::Aplikacja& a) {
-  auto& s = a.szk;
-  auto& lista = a.okno.Lista_kody;
+void uporzadkujNauczycieli(DaneSzkoly& s, platform::ListBox& lista) {
   lista.clear();
   const long T = s.liczbaNauczycieliT();
   const long R = s.liczbaWierszy();

@@ -2,10 +2,10 @@
 #pragma once
 #include "timetable/dokument.h"
 #include "school_data/dane_szkoly.h"
+#include "platform/controls.h"
 #include <string>
 #include <string_view>
-
-namespace app { struct Aplikacja; }
+#include <vector>
 
 namespace school_data {
 
@@ -14,13 +14,14 @@ namespace school_data {
 void dodajNauczyciela(timetable::Dokument& dok, const std::string& wpis, long po);
 // Takes the teacher of this code out of every teacher-indexed string.
 void usunNauczyciela(timetable::Dokument& dok, const std::string& kod);
-// Inserts the code entry of the teacher at index (0-based) of the list nau.
-void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks);
-// Rebuilds pelnaDlugoscPuli, the teacher records, the name index and, while
-// no lesson is placed, the room tables.
-void przeliczNauczycieli(app::Aplikacja& a);
-// Ranks the teachers by weekly hours into godzinyNauczycieli.
-void uporzadkujNauczycieli(app::Aplikacja& a);
+// Rebuilds pelnaDlugoscPuli, the teacher records and the name index from the
+// teacher records (the list nau) and, while no lesson is placed, the room
+// tables from the general-use rooms (the list List1).
+void przeliczNauczycieli(timetable::Dokument& dok, const std::vector<std::string>& nauczyciele,
+                         const std::vector<std::string>& sale);
+// Ranks the teachers by weekly hours into godzinyNauczycieli, through the
+// sorted list lista (Lista_kody), which is left holding the ranking.
+void uporzadkujNauczycieli(DaneSzkoly& s, platform::ListBox& lista);
 // True when the teacher's code (either case) stands in any day's class plan.
 bool nauczycielMaLekcje(const timetable::Dokument& dok, const std::string& kod);
 // The weekly hours of all teachers, as godzinyNauczycieli holds them.

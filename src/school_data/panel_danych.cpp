@@ -490,4 +490,53 @@ void polacz(PanelDanych& p, app::Aplikacja& a) {
   polaczNauczycieli(p, a);
 }
 
+void dolaczKlase(app::Aplikacja& a, const std::string& nazwa) {
+  const auto& klasy = a.okno.klasy;
+  int i = 0;
+  while (i < klasy.listCount() && srodek(klasy.list(i), 1, 2) != nazwa) ++i;
+  if (i == klasy.listCount()) return;  // not in the list: nothing to register
+  const std::string poprzednia = i > 0 ? srodek(klasy.list(i - 1), 1, 2) : std::string();
+  dodajKlase(a.dokument(), nazwa, i, a.okno.Check3d1.value() == 1 ? 1 : 0, poprzednia);
+}
+
+void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzial) {
+  std::string odmowa;
+  usunKlase(a.dokument(), nazwa, ok, podzial, odmowa);
+  if (!odmowa.empty()) a.zapytaj(odmowa, 0);
+}
+
+void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, int& v) {
+  std::string odmowa;
+  zmienPodzialKlasy(a.dokument(), nazwa, ok, v, odmowa);
+  if (!odmowa.empty()) a.zapytaj(odmowa, 0);
+}
+
+void budujPlanKlas(app::Aplikacja& a) {
+  // New class plans: nothing of the automatic placement's lasting state
+  // belongs to them.
+  a.ukladanie = {};
+  budujPlanKlas(a.dokument(), a.okno.klasy.items());
+  a.siatki.wyczysc();
+}
+
+void zmienLiczbeLekcji(app::Aplikacja& a) {
+  if (zmienLiczbeLekcji(a.dokument(), a.okno.nau.items(), a.okno.List1.items())) a.siatki.wyczysc();
+}
+
+void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks) {
+  long po = -3;
+  if (indeks > 0 && indeks - 1 < a.okno.nau.listCount()) {
+    const long p = shell::szukaj(a.szk.kodyNauczycieli, srodek(a.okno.nau.list(indeks - 1), 1, 2));
+    if (p > 0) po = p;
+  }
+  dodajNauczyciela(a.dokument(), wpis, po);
+}
+
+void przeliczNauczycieli(app::Aplikacja& a) {
+  a.siatki.wyczysc();
+  przeliczNauczycieli(a.dokument(), a.okno.nau.items(), a.okno.List1.items());
+}
+
+void uporzadkujNauczycieli(app::Aplikacja& a) { uporzadkujNauczycieli(a.szk, a.okno.Lista_kody); }
+
 }  // namespace school_data

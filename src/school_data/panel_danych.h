@@ -72,4 +72,18 @@ void zatwierdzDane(app::Aplikacja& a);
 // Message of the handlers that a placed lesson stops.
 std::string komunikatMaLekcje();
 
+// The class and teacher list operations as the panel runs them: the records
+// of the lists klasy, nau and List1 go in, and the window's own state follows
+// (the refusal shown, the grids filled again, the placement's lasting state
+// dropped with new class plans).
+void dolaczKlase(app::Aplikacja& a, const std::string& nazwa);
+void usunKlase(app::Aplikacja& a, const std::string& nazwa, bool& ok, int podzial);
+void zmienPodzialKlasy(app::Aplikacja& a, const std::string& nazwa, bool& ok, int& v);
+void budujPlanKlas(app::Aplikacja& a);
+void zmienLiczbeLekcji(app::Aplikacja& a);
+// Inserts the code entry of the teacher at index (0-based) of the list nau.
+void wstawKodNauczyciela(app::Aplikacja& a, const std::string& wpis, int indeks);
+void przeliczNauczycieli(app::Aplikacja& a);
+void uporzadkujNauczycieli(app::Aplikacja& a);
+
 }  // namespace school_data

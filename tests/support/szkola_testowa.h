@@ -6,6 +6,7 @@
 #include "aplikacja_testowa.h"
 #include "platform/cp1250.h"
 #include "school_data/klasy.h"
+#include "school_data/panel_danych.h"
 #include "school_data/nauczyciele.h"
 #include "shell/sloty.h"
 
