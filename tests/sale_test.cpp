@@ -11,6 +11,7 @@
 #include "support/planowanie_testowe.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
+#include "timetable/sale_nauczyciela.h"
 
 namespace {
 

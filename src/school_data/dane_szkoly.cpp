@@ -5,6 +5,13 @@
 
 namespace school_data {
 
+int numerKlasy(const DaneSzkoly& s, std::string_view kod) {
+  if (kod.size() != 2) return 0;
+  for (size_t i = 0; i + 2 <= s.kodyKlas.size(); i += 2)
+    if (std::string_view(s.kodyKlas).substr(i, 2) == kod) return static_cast<int>(i / 2) + 1;
+  return 0;
+}
+
 int numerNauczyciela(const DaneSzkoly& s, std::string_view kod) {
   if (kod.size() != 2) return 0;
   const std::string k = platform::upper(kod);

@@ -80,4 +80,8 @@ struct DaneSzkoly {
 // on past any other.
 int numerNauczyciela(const DaneSzkoly& s, std::string_view kod);
 
+// The entry number (1-based) of a class column code in kodyKlas, case
+// counting; 0 when no entry holds it.
+int numerKlasy(const DaneSzkoly& s, std::string_view kod);
+
 }  // namespace school_data

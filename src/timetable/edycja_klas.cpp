@@ -9,6 +9,7 @@
 #include "timetable/ulozone_lekcje.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
+#include "timetable/sale_nauczyciela.h"
 #include "timetable/komorki_planu.h"
 #include "timetable/lekcja.h"
 #include "timetable/wpis_lekcji.h"

@@ -116,7 +116,7 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
   w.pozycjaNauczyciela = 3L * (c - 1) + 1;
   const std::string kodKlasy = komorkaPlanu(a, d, r, c).substr(0, 2);
   if (platform::upper(w.wpis.substr(0, 2)) == platform::upper(kodKlasy)) return;
-  const int k = numerKlasy(s, kodKlasy);
+  const int k = school_data::numerKlasy(s, kodKlasy);
   if (k == 0) return;
   w.pozycjaPrzedmiotu = 7L * (static_cast<long>(r) * s.liczbaKolumnKlas()) + 7L * k - 6;
   if (p.klasaWWidokuPrzedmiotow.get(k, d) == -1)

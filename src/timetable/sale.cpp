@@ -2,7 +2,6 @@
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "app/aplikacja.h"
 #include "shell/sloty.h"
 #include "timetable/pule.h"
 #include "timetable/komorki_planu.h"
@@ -65,53 +64,37 @@ std::string salaLekcji(const timetable::Dokument& dok, int d, int r, long pozycj
   return wpisSali(wez(dok.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(s, t, r) + 2, 3));
 }
 
-void wymienSale(app::Aplikacja& a, int d, int r, const std::string& stara, const std::string& nowa) {
-  auto& w = a.zaznaczenie;
-  w.salaZajeta = 0;
+WymianaSali wymienSale(Dokument& dok, int d, int r, const std::string& stara, const std::string& nowa) {
+  WymianaSali wynik;
   // The row's free list, worked on apart.
-  std::string wolne = a.plan.wolneSale;
+  std::string wolne = dok.plan.wolneSale;
   const Zakres z = wolneSaleSlotu(wolne, d, r);
-  if (!z.znaleziony()) return;
+  if (!z.znaleziony()) return wynik;
   std::string lista = shell::srodek(wolne, z.poczatek, z.dlugosc());
   // The old room goes back before the new one is looked up, so a lesson
   // given the room it has keeps it.
-  if (!stara.empty() && salaOgolna(a, stara) && wLiscie(lista, stara) == std::string::npos) lista += stara;
-  if (!nowa.empty() && salaOgolna(a, nowa)) {
+  if (!stara.empty() && salaOgolna(dok, stara) && wLiscie(lista, stara) == std::string::npos) lista += stara;
+  if (!nowa.empty() && salaOgolna(dok, nowa)) {
     const size_t p = wLiscie(lista, nowa);
     if (p == std::string::npos) {
-      w.salaZajeta = 1;
-      a.zapytaj(platform::cp1250("Sala zajęta."), 0);
-      return;
+      wynik.zajeta = true;
+      return wynik;
     }
     lista.erase(p, 4);
   }
   wolne.replace(static_cast<size_t>(z.poczatek - 1), static_cast<size_t>(z.dlugosc()), lista);
-  a.plan.wolneSale = std::move(wolne);
-  w.wolneSaleLekcji = lista;
+  dok.plan.wolneSale = std::move(wolne);
+  wynik.wymieniona = true;
+  wynik.lista = std::move(lista);
+  return wynik;
 }
 
-void zmianaSali(app::Aplikacja& a, int d) {
-  auto& w = a.zaznaczenie;
-  platform::step([&] {
-    const size_t kropka = w.wpis.size() > 2 ? w.wpis.find('.', 2) : std::string::npos;
-    if (kropka != std::string::npos) w.wpis[kropka] = ' ';
-    w.salaZajeta = 0;
-    const int r = static_cast<int>(w.pozycjaKlasy);
-    (void)wez(a.plan.planKlasPrzedmiotow[static_cast<size_t>(d)], w.pozycjaPrzedmiotu, 6);  // the lesson's cell
-    // The old room is the one the cell's lesson holds: a cell without a
-    // lesson (a free cell given a text) booked nothing and gives nothing back.
-    const std::string stara = salaLekcji(a, d, r, w.pozycjaPrzedmiotu);
-    // The new room: the tail of the typed text.
-    const std::string t = ostatnie(bezKoncowychSpacji(w.wpis), 3);
-    std::string nowa;
-    if (wartosc(t) > 0)
-      nowa = shell::wPrawo(t, 3) + "_";
-    else if (wartosc(ostatnie(t, 2)) > 0)
-      nowa = " " + ostatnie(t, 2) + "_";
-    else if (wartosc(ostatnie(t, 1)) > 0)
-      nowa = "  " + ostatnie(t, 1) + "_";
-    wymienSale(a, d, r, stara, nowa);
-  });
+std::string salaZWpisu(std::string_view wpis) {
+  const std::string t = ostatnie(bezKoncowychSpacji(wpis), 3);
+  if (wartosc(t) > 0) return shell::wPrawo(t, 3) + "_";
+  if (wartosc(ostatnie(t, 2)) > 0) return " " + ostatnie(t, 2) + "_";
+  if (wartosc(ostatnie(t, 1)) > 0) return "  " + ostatnie(t, 1) + "_";
+  return {};
 }
 
 }  // namespace timetable

@@ -5,16 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
-struct Aplikacja;
-}
-
 namespace timetable {
-
-// Reads wpis, pozycjaKlasy (the row) and pozycjaPrzedmiotu (the lesson's
-// cell in planKlasPrzedmiotow(d)); a general room that is not free is
-// refused with "Sala zajęta." and salaZajeta 1, and nothing changes.
-void zmianaSali(app::Aplikacja& a, int d);
 
 // The room held by the lesson of a class cell (row r, the cell at
 // pozycjaPrzedmiotu in planKlasPrzedmiotow(d)): its teacher cell's room part
@@ -28,10 +19,19 @@ std::string wpisSali(std::string_view salaKomorki);
 
 // Exchanges a lesson's rooms at day d, row r: the old entry (empty: none)
 // goes back to the free rooms, the new one (empty: none) is taken; a general
-// room that is not free is refused with "Sala zajęta." and salaZajeta 1, and
-// nothing changes. Rooms that are not general are neither returned nor taken.
-// wolneSaleLekcji receives the row's list.
-void wymienSale(app::Aplikacja& a, int d, int r, const std::string& stara, const std::string& nowa);
+// room that is not free is refused (zajeta) and nothing changes. Rooms that
+// are not general are neither returned nor taken. A day and row without a
+// free list change nothing either. lista is the row's list after the exchange.
+struct WymianaSali {
+  bool zajeta = false;
+  bool wymieniona = false;
+  std::string lista;
+};
+WymianaSali wymienSale(Dokument& dok, int d, int r, const std::string& stara, const std::string& nowa);
+
+// The new room of a typed text: the number at its end as a free-list entry,
+// empty when it ends in none.
+std::string salaZWpisu(std::string_view wpis);
 
 // Whether a free-room list ("  3_ 12_" ...) holds the room entry (4 characters).
 inline bool maSale(std::string_view lista, std::string_view wpisSali) {

@@ -11,19 +11,44 @@
 
 namespace timetable {
 
+using school_data::numerKlasy;
+
 using platform::step;
 
 namespace {
 
 std::string& dzien(std::array<std::string, 7>& plany, int d) { return plany.at(static_cast<size_t>(d)); }
 
+// The room exchange with the selection state: salaZajeta 1 and "Sala zajęta."
+// on a refusal, else wolneSaleLekcji receives the row's list.
+void wymienSaleLekcji(app::Aplikacja& a, int d, int r, const std::string& stara, const std::string& nowa) {
+  auto& w = a.zaznaczenie;
+  w.salaZajeta = 0;
+  const WymianaSali z = wymienSale(a.dokument(), d, r, stara, nowa);
+  if (z.zajeta) {
+    w.salaZajeta = 1;
+    a.zapytaj(platform::cp1250("Sala zajęta."), 0);
+    return;
+  }
+  if (z.wymieniona) w.wolneSaleLekcji = z.lista;
+}
+
 }  // namespace
 
-int numerKlasy(const school_data::DaneSzkoly& s, std::string_view kod) {
-  if (kod.size() != 2) return 0;
-  for (size_t i = 0; i + 2 <= s.kodyKlas.size(); i += 2)
-    if (std::string_view(s.kodyKlas).substr(i, 2) == kod) return static_cast<int>(i / 2) + 1;
-  return 0;
+void zmianaSali(app::Aplikacja& a, int d) {
+  auto& w = a.zaznaczenie;
+  step([&] {
+    const size_t kropka = w.wpis.size() > 2 ? w.wpis.find('.', 2) : std::string::npos;
+    if (kropka != std::string::npos) w.wpis[kropka] = ' ';
+    w.salaZajeta = 0;
+    const int r = static_cast<int>(w.pozycjaKlasy);
+    (void)wez(a.plan.planKlasPrzedmiotow[static_cast<size_t>(d)], w.pozycjaPrzedmiotu, 6);  // the lesson's cell
+    // The old room is the one the cell's lesson holds: a cell without a
+    // lesson (a free cell given a text) booked nothing and gives nothing back.
+    const std::string stara = salaLekcji(a, d, r, w.pozycjaPrzedmiotu);
+    // The new room: the tail of the typed text.
+    wymienSaleLekcji(a, d, r, stara, salaZWpisu(w.wpis));
+  });
 }
 
 void usunSaleNauczyciela(app::Aplikacja& a, int d) {
@@ -104,7 +129,7 @@ void zatwierdzWpisNauczyciela(app::Aplikacja& a, int d) {
     // twice.
     if (platform::upper(w.wpis.substr(0, 2)) == platform::upper(kodKlasy)) {
       const std::string sala = platform::upper(w.wpis.substr(2, 3));
-      wymienSale(a, d, r, wpisSali(wez(planN, S + 2, 3)), wpisSali(sala));
+      wymienSaleLekcji(a, d, r, wpisSali(wez(planN, S + 2, 3)), wpisSali(sala));
       if (w.salaZajeta == 1) {
         w.salaZajeta = 0;
         w.wpis.clear();

@@ -11,9 +11,10 @@ struct Aplikacja;
 
 namespace timetable {
 
-// The entry number (1-based) of a class column code in kodyKlas, case
-// counting; 0 when no entry holds it.
-int numerKlasy(const school_data::DaneSzkoly& s, std::string_view kod);
+// Reads wpis, pozycjaKlasy (the row) and pozycjaPrzedmiotu (the lesson's
+// cell in planKlasPrzedmiotow(d)); a general room that is not free is
+// refused with "Sala zajęta." and salaZajeta 1, and nothing changes.
+void zmianaSali(app::Aplikacja& a, int d);
 
 // The room of the lesson in the current cell of naucz(d) goes back to the
 // free rooms; the teacher cell and, unless its subject text holds a "-", the
