@@ -3,6 +3,7 @@
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "app/aplikacja.h"
+#include "school_data/godziny_lekcji.h"
 #include "shell/sloty.h"
 #include "timetable/edycja_klas.h"
 #include "timetable/komorki_planu.h"
@@ -57,12 +58,10 @@ void wyczyscDzien(app::Aplikacja& a) {
 // Every weekly hour back to zero, both pools empty.
 void wyczyscGodziny(app::Aplikacja& a) {
   auto& o = a.okno;
-  auto& s = a.szk;
-  auto& p = a.plan;
   const std::string pytanie =
       platform::cp1250(" Czy napewno chcesz usunąć ") + "\r\n" + "      wszystkie dane lekcyjne ?";
   if (a.zapytaj(pytanie, -1) != -1) return;
-  s.lekcjeZmienione = true;
+  a.szk.lekcjeZmienione = true;
   o.Panel3d5.setVisible(false);
   step([&] {
     platform::Grid& g = o.grid;
@@ -73,15 +72,7 @@ void wyczyscGodziny(app::Aplikacja& a) {
       g.setCol(1);
     }
   });
-  const size_t R = static_cast<size_t>(s.liczbaWierszy()), T = static_cast<size_t>(s.liczbaNauczycieliT());
-  s.macierzGodzin.assign((R + 1) * (T + 1), '0');
-  p.pulaKlas.clear();
-  for (size_t i = 0; i + 2 <= s.kodyKlas.size(); i += 2) p.pulaKlas += s.kodyKlas.substr(i, 2) + " *";
-  p.pulaNauczycieli.clear();
-  for (size_t i = 0; i + 2 <= s.kodyNauczycieli.size(); i += 4) {
-    const std::string k = s.kodyNauczycieli.substr(i, 2);
-    p.pulaNauczycieli += k + " *" + platform::lower(k) + " *";
-  }
+  wyzerujGodziny(a.dokument());
   o.Panel3d5.setVisible(true);
 }
 

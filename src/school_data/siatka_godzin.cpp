@@ -3,6 +3,7 @@
 #include "app/aplikacja.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
+#include "school_data/godziny_lekcji.h"
 #include "school_data/nauczyciele.h"
 #include "school_data/panel_danych.h"
 #include "shell/sloty.h"
@@ -23,7 +24,6 @@ using shell::wytnij;
 namespace {
 
 constexpr int kNajwiekszaSuma = 207;  // the largest value one character holds
-const std::string kBrakEdycji = "000";
 
 std::string tekstLiczby(int n) { return n == 0 ? std::string() : std::to_string(n); }
 
@@ -108,50 +108,11 @@ void wyzeruj(app::Aplikacja& a, bool dwuklik) {
   zatwierdzEdycje(a);
 }
 
-// One pool record: the run of `pozycja` in the record of `rekord` becomes n
-// items (none for 0), in the old run's place or at the record's front.
-void ustawSerie(std::string& pula, const std::string& rekord, const std::string& pozycja, long n) {
-  const long p = timetable::znajdzRekord(pula, rekord);
-  if (p == 0) return;
-  const long koniec = timetable::koniecRekordu(pula, p);
-  if (koniec == 0) return;
-  std::string r = srodek(pula, p, koniec - p + 1);
-  wytnij(pula, koniec - p + 1, p);
-  long miejsce = 4;
-  const long stara = timetable::pierwszaLekcja(r, 1, pozycja);
-  if (stara > 0) {
-    const long kropka = szukaj(r, ".", stara);
-    if (kropka > 0) wytnij(r, kropka - stara + 1, stara);
-    miejsce = stara;
-  }
-  if (n > 0) {
-    std::string seria;
-    for (long i = 1; i <= n; ++i) seria += pozycja + (i == n ? "." : " ");
-    wstaw(r, seria, miejsce);
-  }
-  wstaw(pula, r, p);
-}
-
 }  // namespace
 
 SiatkaGodzin::SiatkaGodzin() {
   grid.move(100, 465, 9355, 5000);
   grid.setVisible(false);
-}
-
-void aktualizujPule(app::Aplikacja& a, int r, int c, std::string& wpisany) {
-  auto& s = a.szk;
-  std::string k = srodek(s.wierszeGodzin, 3L * (r - 1) + 1, 3);
-  std::string kodN = srodek(s.kodyNauczycieli, 4L * (c - 1) + 1, 2);
-  if (k.size() == 3 && (k[2] == '1' || k[2] == '2')) kodN = platform::lower(kodN);
-  if (k.size() == 3 && k[2] == '1') k = platform::upper(k);
-  const std::string kodK = srodek(k, 1, 2);
-  const long n = shell::wartosc(wpisany);
-  ustawSerie(a.plan.pulaKlas, kodK, kodN, n);
-  ustawSerie(a.plan.pulaNauczycieli, kodN, kodK, n);
-  wpisany.clear();
-  s.staraLiczba = kBrakEdycji;
-  s.lekcjeZmienione = true;
 }
 
 void zapiszGodzinyLekcji(app::Aplikacja& a, int r, int c, std::string& wpisany, const std::string& stary) {
@@ -201,7 +162,7 @@ void zapiszGodzinyLekcji(app::Aplikacja& a, int r, int c, std::string& wpisany, 
 
   zakonczEdycje(a);
   if (g.row() != wiersz || g.col() != kolumna) g.selectCell(wiersz, kolumna);
-  aktualizujPule(a, r, c, wpisany);
+  aktualizujPule(a.dokument(), r, c, wpisany);
 }
 
 void otworzDaneLekcyjne(app::Aplikacja& a) {

@@ -29,7 +29,5 @@ void otworzDaneLekcyjne(app::Aplikacja& a);
 void zamknijDaneLekcyjne(app::Aplikacja& a);
 // Commits one cell: the matrix, both totals and the two pool runs.
 void zapiszGodzinyLekcji(app::Aplikacja& a, int r, int c, std::string& wpisany, const std::string& stary);
-// Rebuilds the two pool runs of one cell.
-void aktualizujPule(app::Aplikacja& a, int r, int c, std::string& wpisany);
 
 }  // namespace school_data
