@@ -134,7 +134,7 @@ TEST(WholeWeek, TwoPressesOfEveryDayFromOneLoadedFileSaveByteIdenticalPlans) {
     const bench_support::Niezmienniki n(a.szk, a.plan);
     for (int d = 1; d <= a.szk.liczbaDni; ++d) {
       timetable::ustawKolumnyKodow(a.szk, a.plan, d);
-      timetable::KontekstUkladania c(a.szk, a.plan, a.ndg, a.ukladanie, d);
+      timetable::KontekstUkladania c(a.dokument(), a.ukladanie, d);
       c.sredniaLekcji = a.liczby.sredniaLekcji;
       c.celDzienny = a.liczby.celDzienny;
       timetable::ukladajDzien(c, d % 2 ? timetable::RodzajUkladania::Wierszami : timetable::RodzajUkladania::Klasami);

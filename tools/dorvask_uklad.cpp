@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   long razemProby = 0, razemWynik = 0, razemOkienka = 0;
   std::string pierwszyBlad;
   for (int d = 1; d <= a.szk.liczbaDni; ++d) {
-    timetable::KontekstUkladania c(a.szk, a.plan, a.ndg, a.ukladanie, d);
+    timetable::KontekstUkladania c(a.dokument(), a.ukladanie, d);
     c.sredniaLekcji = a.liczby.sredniaLekcji;
     c.celDzienny = a.liczby.celDzienny;
     const auto start = std::chrono::steady_clock::now();

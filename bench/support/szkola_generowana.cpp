@@ -54,7 +54,7 @@ std::string seria(const std::string& kod, int n) {
 const char* nazwaRozmiaru(Rozmiar r) { return r == Rozmiar::S ? "S" : r == Rozmiar::M ? "M" : "L"; }
 
 timetable::KontekstUkladania SzkolaGenerowana::kontekst(int d) {
-  timetable::KontekstUkladania c(szk, plan, ndg, stan, d);
+  timetable::KontekstUkladania c(*this, stan, d);
   c.sredniaLekcji = sredniaLekcji;
   c.celDzienny = celDzienny;
   return c;

@@ -13,6 +13,7 @@
 
 #include "overtime/rozliczenie.h"
 #include "school_data/dane_szkoly.h"
+#include "timetable/dokument.h"
 #include "timetable/kontekst_ukladania.h"
 #include "timetable/plan.h"
 
@@ -20,10 +21,8 @@ namespace bench_support {
 
 enum class Rozmiar { S, M, L };
 
-struct SzkolaGenerowana {
-  school_data::DaneSzkoly szk;
-  timetable::Plan plan;
-  overtime::Nadgodziny ndg;
+// The generated school is a document of its own.
+struct SzkolaGenerowana : timetable::Dokument {
   timetable::StanUkladania stan;
   long sredniaLekcji = 0;
   std::array<int, 101> celDzienny{};

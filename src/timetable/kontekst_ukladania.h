@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "overtime/rozliczenie.h"
+#include "timetable/dokument.h"
 #include "school_data/dane_szkoly.h"
 #include "timetable/plan.h"
 
@@ -70,9 +71,11 @@ class IndeksPuli {
 };
 
 struct KontekstUkladania {
-  KontekstUkladania(school_data::DaneSzkoly& s, Plan& p, overtime::Nadgodziny& n, StanUkladania& u, int d)
-      : szk(s), plan(p), ndg(n), stan(u), dzien(d) {}
+  KontekstUkladania(Dokument& dokument, StanUkladania& u, int d)
+      : dok(dokument), szk(dokument.szk), plan(dokument.plan), ndg(dokument.ndg), stan(u), dzien(d) {}
 
+  // The document, and the parts of it the steps work on.
+  Dokument& dok;
   school_data::DaneSzkoly& szk;
   Plan& plan;
   overtime::Nadgodziny& ndg;

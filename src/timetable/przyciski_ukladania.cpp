@@ -123,7 +123,7 @@ void nacisnijDzien(app::Aplikacja& a, RodzajUkladania rodzaj) {
 }  // namespace
 
 KontekstUkladania kontekstDnia(app::Aplikacja& a, int d) {
-  KontekstUkladania c(a.szk, a.plan, a.ndg, a.ukladanie, d);
+  KontekstUkladania c(a.dokument(), a.ukladanie, d);
   c.sredniaLekcji = a.liczby.sredniaLekcji;
   c.celDzienny = a.liczby.celDzienny;
   const platform::Grid& kl = a.okno.klasa(d);

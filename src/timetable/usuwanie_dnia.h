@@ -6,14 +6,13 @@
 
 namespace timetable {
 
-// Row by row and grid column by grid column, every lesson that is not
-// locked goes back into both pools, its room to the slot's free list and
-// every counter down; the current cell ends on row 2, column 1. A lesson
-// whose removal fails stays, and the next one is taken.
+// The document's clearing of the day (every lesson that is not locked back
+// into both pools, row by row and grid column by grid column), counted in
+// the context; the current cell ends on row 2, column 1.
 void wyczyscDzien(KontekstUkladania& c);
 
-// Takes the lesson of cell (r, k) of the context's day out, as manual entry
-// does when a blank is typed over it, without its questions.
+// Takes the lesson of cell (r, k) of the context's day out through the
+// document's lesson entry, as a blank typed over it does.
 void usunLekcjeKomorki(KontekstUkladania& c, int r, int k);
 
 }  // namespace timetable

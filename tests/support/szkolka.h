@@ -13,10 +13,7 @@
 #include "timetable/plan.h"
 #include "timetable/pule.h"
 
-struct Szkolka {
-  school_data::DaneSzkoly szk;
-  timetable::Plan plan;
-  overtime::Nadgodziny ndg;
+struct Szkolka : timetable::Dokument {
   timetable::StanUkladania stan;
 
   // kolumny: class column codes (a twin in lower case right after its
@@ -92,7 +89,7 @@ struct Szkolka {
   }
 
   timetable::KontekstUkladania kontekst(int d = 1) {
-    timetable::KontekstUkladania c(szk, plan, ndg, stan, d);
+    timetable::KontekstUkladania c(*this, stan, d);
     return c;
   }
 
