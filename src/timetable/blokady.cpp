@@ -50,24 +50,6 @@ void pokazPoKomendzie(app::Aplikacja& a, platform::Grid& g, int widok) {
 
 }  // namespace
 
-std::vector<int> kolumnyKodow(const Dokument& dok, int d) {
-  std::vector<int> k{0};
-  const std::string& plan = dok.plan.planKlas[static_cast<size_t>(d)];
-  for (int i = 1; i <= dok.szk.liczbaKolumnKlas(); ++i) {
-    const size_t h = 3 * static_cast<size_t>(i);
-    if (h <= plan.size() && plan[h - 1] != '0') k.push_back(i);
-  }
-  return k;
-}
-
-int kolumnaBlokady(const Dokument& dok, int d, int c) {
-  const int k = dok.plan.klasaKolumny.get(c, d);
-  if (k < 1) return 0;
-  const std::vector<int> kolumny = kolumnyKodow(dok, d);
-  const auto f = std::find(kolumny.begin() + 1, kolumny.end(), k);
-  return f == kolumny.end() ? 0 : static_cast<int>(f - kolumny.begin());
-}
-
 // A lesson's lock is kept under its class's column of the codes view, the
 // numbering of the day commands and the whole-day removals, whichever view
 // set it.

@@ -4,6 +4,7 @@
 // the cell's back colour.
 #pragma once
 #include "timetable/dokument.h"
+#include "timetable/kolumny_dnia.h"  // kolumnyKodow, kolumnaBlokady
 #include <vector>
 
 namespace app {
@@ -25,14 +26,5 @@ void klikKlasy(app::Aplikacja& a, int d);
 void zablokujDzien(app::Aplikacja& a);
 // "&Usunięcie blokady": unlocks every cell of the current day.
 void odblokujDzien(app::Aplikacja& a);
-
-// The grid columns of day d in the codes view, as class columns (index 0
-// unused): every class with lessons that day, group twins included, in the
-// order of the class codes. The locks are numbered by these columns.
-std::vector<int> kolumnyKodow(const Dokument& dok, int d);
-
-// The lock column of grid column c of klasa(d) as last filled, in either
-// view: the codes-view column of the class it shows; 0 when it shows none.
-int kolumnaBlokady(const Dokument& dok, int d, int c);
 
 }  // namespace timetable

@@ -1,5 +1,7 @@
 #include "timetable/kolumny_dnia.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 
 namespace timetable {
@@ -28,5 +30,23 @@ void ustawKolumnyDnia(const school_data::DaneSzkoly& s, Plan& p, int d, int wido
 }
 
 void ustawKolumnyKodow(const school_data::DaneSzkoly& s, Plan& p, int d) { ustawKolumnyDnia(s, p, d, 0); }
+
+std::vector<int> kolumnyKodow(const Dokument& dok, int d) {
+  std::vector<int> k{0};
+  const std::string& plan = dok.plan.planKlas[static_cast<size_t>(d)];
+  for (int i = 1; i <= dok.szk.liczbaKolumnKlas(); ++i) {
+    const size_t h = 3 * static_cast<size_t>(i);
+    if (h <= plan.size() && plan[h - 1] != '0') k.push_back(i);
+  }
+  return k;
+}
+
+int kolumnaBlokady(const Dokument& dok, int d, int c) {
+  const int k = dok.plan.klasaKolumny.get(c, d);
+  if (k < 1) return 0;
+  const std::vector<int> kolumny = kolumnyKodow(dok, d);
+  const auto f = std::find(kolumny.begin() + 1, kolumny.end(), k);
+  return f == kolumny.end() ? 0 : static_cast<int>(f - kolumny.begin());
+}
 
 }  // namespace timetable
