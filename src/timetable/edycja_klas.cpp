@@ -33,18 +33,6 @@ void odblokuj(app::Aplikacja& a, platform::Grid& g) {
   if (kolumna >= 1) a.plan.blokadyLekcji.set(kolumna, g.row(), d, false);
 }
 
-// The number of lessons still to place of the teacher whose code (either
-// case) is given: his whole-class and his group record together.
-long lekcjeNauczyciela(const Dokument& dok, const std::string& kod) {
-  const std::string K = platform::upper(kod);
-  long n = 0;
-  for (const std::string& k : {K, platform::lower(K)}) {
-    const long r = znajdzRekord(dok.plan.pulaNauczycieli, k);
-    if (r > 0) n += static_cast<long>(pozycjeRekordu(dok.plan.pulaNauczycieli, r).size()) / 3;
-  }
-  return n;
-}
-
 }  // namespace
 
 void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
@@ -103,7 +91,7 @@ void zmianaKomorkiKlasy(app::Aplikacja& a, int d) {
         return;
       }
       const long nr = (pos + 2) / 23;
-      o.Panel3D5text.setCaption("(" + liczba(lekcjeNauczyciela(a, t)) + " )    " +
+      o.Panel3D5text.setCaption("(" + liczba(lekcjeNauczyciela(a.plan, t)) + " )    " +
                                 shell::srodek(s.nazwiskaNauczycieli, 23 * (nr - 1) + 1, 23));
     });
   });

@@ -87,10 +87,6 @@ void dzienOpcja(app::Aplikacja& a, int d) {
 
 }  // namespace
 
-bool nicNieUmieszczono(const Dokument& dok) {
-  return planPusty(dok.szk, dok.plan, FormaPlanuPustego::PelnePuleIWolneSale);
-}
-
 void policzPlanowanie(app::Aplikacja& a) {
   auto& s = a.szk;
   a.widok.liczbaNauczycieli = s.liczbaNauczycieliT();

@@ -37,7 +37,5 @@ void klasaLostFocus(app::Aplikacja& a, int d);
 void nauczGotFocus(app::Aplikacja& a, int d);
 void nauczLostFocus(app::Aplikacja& a, int d);
 
-// Nothing placed: every lesson still in the pools and no general room in use.
-bool nicNieUmieszczono(const Dokument& dok);
 
 }  // namespace timetable

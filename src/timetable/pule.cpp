@@ -148,4 +148,14 @@ std::string listaWolnychSal(std::string_view wolneSale, int d, int r) {
   return srodek(wolneSale, z.poczatek, z.dlugosc());
 }
 
+long lekcjeNauczyciela(const Plan& p, const std::string& kod) {
+  const std::string K = platform::upper(kod);
+  long n = 0;
+  for (const std::string& k : {K, platform::lower(K)}) {
+    const long r = znajdzRekord(p.pulaNauczycieli, k);
+    if (r > 0) n += static_cast<long>(pozycjeRekordu(p.pulaNauczycieli, r).size()) / 3;
+  }
+  return n;
+}
+
 }  // namespace timetable

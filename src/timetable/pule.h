@@ -40,6 +40,10 @@ long koniecRekordu(std::string_view pula, long rekord);
 // not including its "*").
 std::string pozycjeRekordu(std::string_view pula, long rekord);
 
+// The number of lessons still to place of the teacher whose code (either
+// case) is given: his whole-class and his group record together.
+long lekcjeNauczyciela(const Plan& p, const std::string& kod);
+
 // --- Items -----------------------------------------------------------------
 
 // Position of the first item of `kod` in the record at `rekord`, 0 when the

@@ -22,4 +22,8 @@ bool lekcjaUlozona(const Dokument& dok) {
   return !dok.plan.zajeteSale.empty() && !planPusty(dok.szk, dok.plan, FormaPlanuPustego::SaleWolne);
 }
 
+bool nicNieUmieszczono(const Dokument& dok) {
+  return planPusty(dok.szk, dok.plan, FormaPlanuPustego::PelnePuleIWolneSale);
+}
+
 }  // namespace timetable

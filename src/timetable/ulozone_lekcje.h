@@ -25,4 +25,7 @@ bool planPusty(const school_data::DaneSzkoly& s, const Plan& p,
 // A lesson is placed: the rooms-in-use counters exist and are not all "0".
 bool lekcjaUlozona(const Dokument& dok);
 
+// Nothing placed: every lesson still in the pools and no general room in use.
+bool nicNieUmieszczono(const Dokument& dok);
+
 }  // namespace timetable
