@@ -95,6 +95,15 @@ std::string bajty(const QString& t) {
   return r;
 }
 
+// The characters a key press types. A key held with Alt (and not Ctrl,
+// which with Alt is AltGr on some desktops) is a menu key: it types
+// nothing, as on the old platform, where it raised KeyDown but no KeyPress.
+std::string znaki(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers();
+  if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier)) return {};
+  return bajty(e->text());
+}
+
 bool nawigacja(int vk) {
   return vk == platform::vk::Left || vk == platform::vk::Right || vk == platform::vk::Up || vk == platform::vk::Down ||
          vk == platform::vk::Home || vk == platform::vk::End || vk == platform::vk::PageUp ||
@@ -189,7 +198,7 @@ bool Wiazanie::klawisz(QKeyEvent* e, int vk, int shift) {
   if (vk) ui.zdarzenie([&] { u = model.userKeyDown(vk, shift); });
   if (u != platform::KeyUse::Unused) return true;
   bool zjedzony = false;
-  for (char b : bajty(e->text()))
+  for (char b : znaki(e))
     ui.zdarzenie([&] { if (model.userKeyPress(static_cast<unsigned char>(b)) == 0) zjedzony = true; });
   return zjedzony;
 }
@@ -514,7 +523,7 @@ class WiazaniePola : public Wiazanie {
     }
     if (nawigacja(vk)) return false;
     if (shift & 2) return true;
-    wpisz(bajty(e->text()));
+    wpisz(znaki(e));
     return true;
   }
 
@@ -712,7 +721,7 @@ class WiazanieSiatki : public Wiazanie {
     });
     if (u != platform::KeyUse::Unused) return true;
     if (vk == platform::vk::Tab) return false;
-    for (char b : bajty(e->text())) ui.zdarzenie([&] { g_.userKeyPress(static_cast<unsigned char>(b)); });
+    for (char b : znaki(e)) ui.zdarzenie([&] { g_.userKeyPress(static_cast<unsigned char>(b)); });
     return true;
   }
 

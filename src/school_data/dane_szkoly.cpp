@@ -2,8 +2,15 @@
 
 #include "platform/cp1250.h"
 #include "shell/sloty.h"
+#include "timetable/komorki_planu.h"
 
 namespace school_data {
+
+std::string wpisNazwiska(const DaneSzkoly& s, const std::string& kod) {
+  const long p = shell::szukaj(s.nazwiskaNauczycieli, "_" + platform::upper(kod));
+  if (p <= 20) return {};
+  return timetable::wez(s.nazwiskaNauczycieli, p - 20, 23);
+}
 
 int numerKlasy(const DaneSzkoly& s, std::string_view kod) {
   if (kod.size() != 2) return 0;

@@ -84,4 +84,8 @@ int numerNauczyciela(const DaneSzkoly& s, std::string_view kod);
 // counting; 0 when no entry holds it.
 int numerKlasy(const DaneSzkoly& s, std::string_view kod);
 
+// The 23-character name entry of a teacher code (either case) in
+// nazwiskaNauczycieli, empty when none holds it.
+std::string wpisNazwiska(const DaneSzkoly& s, const std::string& kod);
+
 }  // namespace school_data

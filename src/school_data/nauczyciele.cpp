@@ -2,6 +2,7 @@
 
 #include "platform/cp1250.h"
 #include "shell/sloty.h"
+#include "timetable/pule.h"
 #include "timetable/ulozone_lekcje.h"
 
 namespace school_data {
@@ -160,6 +161,40 @@ void uporzadkujNauczycieli(DaneSzkoly& s, platform::ListBox& lista) {
   std::string g;
   for (int i = lista.listCount() - 1; i >= 0; --i) g += srodek(lista.list(i), 1, 4);
   s.godzinyNauczycieli = g;
+}
+
+namespace {
+
+const std::string kWolna = "     ";
+const std::string kNiedostepna = "..   ";
+
+std::string powtorz(const std::string& k, long n) {
+  std::string r;
+  for (long i = 0; i < n; ++i) r += k;
+  return r;
+}
+
+}  // namespace
+
+long komorkiDnia(const timetable::Dokument& dok, long t, int d, std::string* komorki) {
+  const auto& s = dok.szk;
+  const std::string& plan = dok.plan.planNauczycieli[static_cast<size_t>(d)];
+  const long od = timetable::komorkaNauczyciela(s, static_cast<int>(t), 1);
+  const long dl = 5L * s.liczbaLekcji;
+  if (t < 1 || plan.empty() || od + dl - 1 > static_cast<long>(plan.size())) return 0;
+  if (komorki) *komorki = srodek(plan, od, dl);
+  return od;
+}
+
+bool dzienBezLekcji(const std::string& komorki, long L) {
+  return komorki == powtorz(kWolna, L) || komorki == powtorz(kNiedostepna, L);
+}
+
+void ustawDzien(timetable::Dokument& dok, long t, int d, bool pracuje) {
+  const long od = komorkiDnia(dok, t, d, nullptr);
+  if (od == 0) return;
+  dok.plan.planNauczycieli[static_cast<size_t>(d)].replace(static_cast<size_t>(od - 1), 5UL * dok.szk.liczbaLekcji,
+                                                          powtorz(pracuje ? kWolna : kNiedostepna, dok.szk.liczbaLekcji));
 }
 
 bool nauczycielMaLekcje(const timetable::Dokument& dok, const std::string& kod) {

@@ -22,6 +22,16 @@ void przeliczNauczycieli(timetable::Dokument& dok, const std::vector<std::string
 // Ranks the teachers by weekly hours into godzinyNauczycieli, through the
 // sorted list lista (Lista_kody), which is left holding the ranking.
 void uporzadkujNauczycieli(DaneSzkoly& s, platform::ListBox& lista);
+// The lesson cells (L x 5 characters after the header cell) of teacher t on
+// day d: their position in planNauczycieli(d), 0 when the day plan holds no
+// such block; komorki, when given, receives them.
+long komorkiDnia(const timetable::Dokument& dok, long t, int d, std::string* komorki);
+// Whether a teacher's lesson cells of a day hold no lesson: all free or all
+// unavailable ("..   ").
+bool dzienBezLekcji(const std::string& komorki, long L);
+// Teacher t's day d becomes all free (pracuje) or all unavailable; nothing
+// changes when the day plan holds no block of his.
+void ustawDzien(timetable::Dokument& dok, long t, int d, bool pracuje);
 // True when the teacher's code (either case) stands in any day's class plan.
 bool nauczycielMaLekcje(const timetable::Dokument& dok, const std::string& kod);
 // The weekly hours of all teachers, as godzinyNauczycieli holds them.

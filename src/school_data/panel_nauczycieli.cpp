@@ -21,8 +21,6 @@ namespace panel {
 namespace {
 
 constexpr int kNajwiecejNauczycieli = 70;  // the overtime records hold teachers 1 to 70
-const std::string kWolna = "     ";
-const std::string kNiedostepna = "..   ";
 
 std::string nazwiskoZPola(const std::string& tekst) {
   std::string t = platform::lower(shell::przytnij(tekst));
@@ -40,32 +38,6 @@ std::string nazwiskoZPola(const std::string& tekst) {
 long numerNauczyciela(const app::Aplikacja& a, const std::string& kodN) {
   if (kodN == "  ") return 0;
   return school_data::numerNauczyciela(a.szk, kodN);
-}
-
-// The lesson cells (L x 5 characters after the header cell) of teacher t on
-// day d; empty when the day plan holds no such block.
-long lekcjeNauczyciela(const timetable::Dokument& dok, long t, int d, std::string* komorki) {
-  const auto& s = dok.szk;
-  const std::string& plan = dok.plan.planNauczycieli[static_cast<size_t>(d)];
-  const long od = timetable::komorkaNauczyciela(s, static_cast<int>(t), 1);
-  const long dl = 5L * s.liczbaLekcji;
-  if (t < 1 || plan.empty() || od + dl - 1 > static_cast<long>(plan.size())) return 0;
-  if (komorki) *komorki = srodek(plan, od, dl);
-  return od;
-}
-
-std::string powtorz(const std::string& k, long n) {
-  std::string r;
-  for (long i = 0; i < n; ++i) r += k;
-  return r;
-}
-
-// A teacher's day off is unavailable in his day plan.
-void ustawDzien(app::Aplikacja& a, long t, int d, bool pracuje) {
-  const long od = lekcjeNauczyciela(a, t, d, nullptr);
-  if (od == 0) return;
-  a.plan.planNauczycieli[static_cast<size_t>(d)].replace(static_cast<size_t>(od - 1), 5UL * a.szk.liczbaLekcji,
-                                                        powtorz(pracuje ? kWolna : kNiedostepna, a.szk.liczbaLekcji));
 }
 
 void pokazNauczyciela(app::Aplikacja& a) {
@@ -151,7 +123,7 @@ void nadajKod(app::Aplikacja& a) {
   // had a code.
   const long t = numerNauczyciela(a, nowy);
   for (int d = 1; d <= std::min(s.liczbaDni, 6); ++d)
-    if (srodek(r, 72 + d, 1) == "0") ustawDzien(a, t, d, false);
+    if (srodek(r, 72 + d, 1) == "0") ustawDzien(a.dokument(), t, d, false);
   o.Text2.setText("");
 }
 
@@ -207,14 +179,13 @@ void dzienNauczyciela(app::Aplikacja& a, int d) {
   const bool zmiana = srodek(r, 72 + d, 1) != std::string(1, flaga);
   const long t = numerNauczyciela(a, srodek(r, 1, 2));
   std::string komorki;
-  if (zmiana && lekcjeNauczyciela(a, t, d, &komorki) > 0) {
-    const long L = a.szk.liczbaLekcji;
-    if (komorki != powtorz(kWolna, L) && komorki != powtorz(kNiedostepna, L)) {
+  if (zmiana && komorkiDnia(a, t, d, &komorki) > 0) {
+    if (!dzienBezLekcji(komorki, a.szk.liczbaLekcji)) {
       a.zapytaj(komunikatMaLekcje(), 0);
       o.dni(d).setValue(flaga == '1' ? 0 : 1);
       return;
     }
-    ustawDzien(a, t, d, flaga == '1');
+    ustawDzien(a.dokument(), t, d, flaga == '1');
   }
   if (zmiana) {
     a.szk.nauczycieleZmienieni = true;

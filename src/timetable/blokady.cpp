@@ -8,6 +8,7 @@
 #include "timetable/kolory.h"
 #include "timetable/pule.h"
 #include "timetable/komorki_planu.h"
+#include "timetable/ulozone_lekcje.h"
 
 namespace timetable {
 
@@ -22,11 +23,6 @@ constexpr int kOstatniaKolumna = 100;
 void podpisBlokady(app::Aplikacja& a, int d) {
   a.okno.blokada.setCaption(a.plan.blokadaDnia[static_cast<size_t>(d)] != 0 ? "&Blokada (jest)"
                                                                             : "&Blokada (brak)");
-}
-
-// Whether class column k has a lesson at row r of day d's plan.
-bool lekcjaWPlanie(const Dokument& dok, int d, int r, int k) {
-  return !wolnaLubZamknieta(wez(dok.plan.planKlas[static_cast<size_t>(d)], komorkaKlasy(dok.szk, r, k), 2));
 }
 
 // Paints cell (r, c) of a hidden grid; the current cell moves, no handler acts.

@@ -8,6 +8,7 @@
 #include "timetable/pule.h"
 #include "timetable/sale_nauczyciela.h"
 #include "timetable/komorki_planu.h"
+#include "timetable/ulozone_lekcje.h"
 #include "timetable/wpis_lekcji.h"
 
 namespace timetable {
@@ -16,18 +17,6 @@ using platform::step;
 using shell::szukaj;
 
 namespace {
-
-// The 23-character name entry of a teacher code, empty when none holds it.
-std::string wpisNazwiska(const school_data::DaneSzkoly& s, const std::string& kod) {
-  const long p = szukaj(s.nazwiskaNauczycieli, "_" + platform::upper(kod));
-  if (p <= 20) return {};
-  return wez(s.nazwiskaNauczycieli, p - 20, 23);
-}
-
-// The teacher cell of grid cell (r, c) in planNauczycieli(d).
-std::string komorkaPlanu(const Dokument& dok, int d, int r, int c) {
-  return wez(dok.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(dok.szk, c, r), 5);
-}
 
 bool komorkaLekcji(const std::string& t) { return t != "     " && t != "..   "; }
 
@@ -62,7 +51,7 @@ void liniaKodow(app::Aplikacja& a, int d) {
     o.text3_bis.setVisible(false);
   }
   const size_t n = (calaKlasa.size() + grupy.size()) / 3;
-  o.Panel3D5text.setCaption("( " + std::to_string(n) + " )    " + wpisNazwiska(s, kod));
+  o.Panel3D5text.setCaption("( " + std::to_string(n) + " )    " + school_data::wpisNazwiska(s, kod));
 }
 
 // Subjects view: the free rooms of the current row and the teacher's name.
@@ -72,7 +61,7 @@ void liniaPrzedmiotow(app::Aplikacja& a, int d) {
   const int r = g.row(), c = g.col();
   if (r < 1 || c < 1 || !(o.klawisz_druk.visible() || o.Command1.visible())) return;
   o.Text3.setText(listaWolnychSal(a.plan.wolneSale, d, r));
-  o.Panel3D5text.setCaption(wpisNazwiska(a.szk, komorkaPlanu(a, d, 0, c).substr(0, 2)));
+  o.Panel3D5text.setCaption(school_data::wpisNazwiska(a.szk, komorkaPlanuNauczycieli(a, d, 0, c).substr(0, 2)));
 }
 
 // "." marks the hour unavailable, or available again.
@@ -96,7 +85,7 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
   auto& p = a.plan;
   platform::Grid& g = o.naucz(d);
   const int r = g.row(), c = g.col();
-  if (r < 1 || c < 1 || !komorkaLekcji(komorkaPlanu(a, d, r, c))) return;
+  if (r < 1 || c < 1 || !komorkaLekcji(komorkaPlanuNauczycieli(a, d, r, c))) return;
   // A text typed into another cell and left there does not carry over, and
   // Enter with nothing typed leaves the cell as it shows.
   if (!w.wpis.empty() && (w.pozycjaKlasy != r || w.indeksKolumny != c)) w.wpis.clear();
@@ -114,7 +103,7 @@ void pisanie(app::Aplikacja& a, int d, int klawisz) {
   // From the second character on: a subject text shows in the class cell too.
   if (w.wpis.size() < 2) return;
   w.pozycjaNauczyciela = 3L * (c - 1) + 1;
-  const std::string kodKlasy = komorkaPlanu(a, d, r, c).substr(0, 2);
+  const std::string kodKlasy = komorkaPlanuNauczycieli(a, d, r, c).substr(0, 2);
   if (platform::upper(w.wpis.substr(0, 2)) == platform::upper(kodKlasy)) return;
   const int k = school_data::numerKlasy(s, kodKlasy);
   if (k == 0) return;
@@ -146,7 +135,7 @@ void klawiszWDolNauczyciela(app::Aplikacja& a, int d, int& kod) {
   if (a.widok.trybWidoku != 1 || kod != platform::vk::Delete) return;
   platform::Grid& g = a.okno.naucz(d);
   bool lekcja = false;
-  step([&] { lekcja = g.row() > 0 && g.col() > 0 && komorkaLekcji(komorkaPlanu(a, d, g.row(), g.col())); });
+  step([&] { lekcja = g.row() > 0 && g.col() > 0 && komorkaLekcji(komorkaPlanuNauczycieli(a, d, g.row(), g.col())); });
   if (lekcja) usunSaleNauczyciela(a, d);
 }
 
@@ -181,7 +170,7 @@ void dwuklikNauczyciela(app::Aplikacja& a, int d) {
   platform::Grid& k = o.klasa(d);
   if (a.widok.trybWidoku == 1) {
     bool lekcja = false;
-    step([&] { lekcja = n.row() > 0 && n.col() > 0 && komorkaLekcji(komorkaPlanu(a, d, n.row(), n.col())); });
+    step([&] { lekcja = n.row() > 0 && n.col() > 0 && komorkaLekcji(komorkaPlanuNauczycieli(a, d, n.row(), n.col())); });
     if (lekcja) usunSaleNauczyciela(a, d);
     return;
   }

@@ -1,5 +1,8 @@
 #include "timetable/ulozone_lekcje.h"
 
+#include "timetable/komorki_planu.h"
+#include "timetable/pule.h"
+
 namespace timetable {
 
 bool planPusty(const school_data::DaneSzkoly& s, const Plan& p, FormaPlanuPustego forma) {
@@ -24,6 +27,14 @@ bool lekcjaUlozona(const Dokument& dok) {
 
 bool nicNieUmieszczono(const Dokument& dok) {
   return planPusty(dok.szk, dok.plan, FormaPlanuPustego::PelnePuleIWolneSale);
+}
+
+bool lekcjaWPlanie(const Dokument& dok, int d, int r, int k) {
+  return !wolnaLubZamknieta(wez(dok.plan.planKlas[static_cast<size_t>(d)], komorkaKlasy(dok.szk, r, k), 2));
+}
+
+std::string komorkaPlanuNauczycieli(const Dokument& dok, int d, int r, int c) {
+  return wez(dok.plan.planNauczycieli[static_cast<size_t>(d)], komorkaNauczyciela(dok.szk, c, r), 5);
 }
 
 }  // namespace timetable

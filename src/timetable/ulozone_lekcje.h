@@ -28,4 +28,10 @@ bool lekcjaUlozona(const Dokument& dok);
 // Nothing placed: every lesson still in the pools and no general room in use.
 bool nicNieUmieszczono(const Dokument& dok);
 
+// Whether class column k has a lesson at row r of day d's plan.
+bool lekcjaWPlanie(const Dokument& dok, int d, int r, int k);
+
+// The teacher cell (5 characters) of grid cell (r, c) in planNauczycieli(d).
+std::string komorkaPlanuNauczycieli(const Dokument& dok, int d, int r, int c);
+
 }  // namespace timetable

@@ -389,6 +389,43 @@ TEST_F(Program, TheCodesViewGivesTheClassGridTheFocusAndTakesTypedCodes) {
   EXPECT_EQ(a.plan.planNauczycieli[1].substr(5 * 3, 5), "1A 12");
 }
 
+TEST_F(Program, AKeyHeldWithAltTypesNothingIntoAGridOrATextBox) {
+  const auto zAltem = [](QWidget* w, int k, const QString& t, Qt::KeyboardModifiers m) {
+    QKeyEvent d(QEvent::KeyPress, k, m, t);
+    QApplication::sendEvent(w, &d);
+    QKeyEvent u(QEvent::KeyRelease, k, m, t);
+    QApplication::sendEvent(w, &u);
+  };
+  // Alt with a letter is a menu key (these two open no menu of the
+  // window): the class grid takes no code from it.
+  wczytajMalyPlan();
+  widokKodow();
+  QWidget* klasa = ui.widget(a.okno.klasa(1));
+  okno->activateWindow();
+  QApplication::processEvents();
+  const std::string plan = a.plan.planKlas[1];
+  klawisz(klasa, Qt::Key_Down);
+  platform::Grid& g = a.okno.klasa(1);
+  const int r = g.row(), c = g.col();
+  const std::string komorka = g.textMatrix(r, c);
+  zAltem(klasa, Qt::Key_A, "a", Qt::AltModifier);
+  zAltem(klasa, Qt::Key_C, "c", Qt::AltModifier);
+  EXPECT_EQ(g.row(), r);
+  EXPECT_EQ(g.textMatrix(r, c), komorka);
+  EXPECT_EQ(a.plan.planKlas[1], plan);
+  klawisz(klasa, Qt::Key_A, "A");
+  EXPECT_EQ(g.textMatrix(r, c), "A");
+
+  // A text box likewise.
+  ui.zdarzenie([&] { school_data::otworzDaneKlas(a); });
+  auto* nazwa = qobject_cast<QLineEdit*>(ui.widget(a.okno.Text1));
+  ASSERT_NE(nazwa, nullptr);
+  zAltem(nazwa, Qt::Key_1, "1", Qt::AltModifier);
+  EXPECT_EQ(a.okno.Text1.text(), "");
+  klawisz(nazwa, Qt::Key_1, "1");
+  EXPECT_EQ(a.okno.Text1.text(), "1");
+}
+
 TEST_F(Program, TheRightButtonOverTheClassGridTogglesTheLessonsLock) {
   wczytajMalyPlan();
   widokKodow();
