@@ -95,6 +95,64 @@ TEST_F(PanelEksportu, AWorkbookThatCannotBeWrittenOrOpenedLeavesTheTextAndSaysSo
   EXPECT_EQ(o.Panel3D5text.caption(), platform::cp1250("Nie otwarto skoroszytu; plan jest w schowku."));
 }
 
+TEST_F(PanelEksportu, AWorkbookThatWasNotWrittenOrDidNotOpenDoesNotCountAsOpenAndCanBeOpenedAgain) {
+  // In the codes view with "wydruk do pliku" ticked and unticked again the
+  // print screen shows "Plan(kopiuj)" beside the workbook.
+  o.wydruk_plik.userClick();
+  o.wydruk_plik.userClick();
+  ASSERT_TRUE(o.exel.visible());
+  ASSERT_TRUE(o.klasy_przed.visible());
+  ASSERT_FALSE(o.naucz_przed.visible());
+  const auto nieOtwarty = [&](const char* komunikat) {
+    EXPECT_EQ(fs.clipboard.content, oczekiwany());
+    EXPECT_EQ(o.Panel3D5text.caption(), platform::cp1250(komunikat));
+    EXPECT_EQ(a.wydruk.excelOtwarty, 0);
+    EXPECT_TRUE(o.klasy_przed.visible());
+    EXPECT_FALSE(o.naucz_przed.visible());
+    EXPECT_EQ(o.klasy_przed.caption(), "Plan(kopiuj)");
+    EXPECT_EQ(a.widok.trybWidoku, 0);
+  };
+
+  // The write fails: a file of the user's own holds the name.
+  KatalogTymczasowy::zapisz(k / "plan.xlsx", "moj arkusz");
+  otworzSkoroszyt();
+  nieOtwarty("Nie zapisano skoroszytu; plan jest w schowku.");
+  EXPECT_TRUE(fs.workbook.shown.empty());
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.xlsx"), "moj arkusz");
+
+  // The open fails: no spreadsheet program. The next opening exports again.
+  std::filesystem::remove(k / "plan.xlsx");
+  fs.workbook.showResult = false;
+  fs.clipboard.content = "inne";
+  otworzSkoroszyt();
+  nieOtwarty("Nie otwarto skoroszytu; plan jest w schowku.");
+  EXPECT_EQ(fs.workbook.shown, std::vector<std::string>{k / "plan.xlsx"});
+  EXPECT_EQ(fs.clipboard.clears, 2);
+
+  // Tried again once it can open: the workbook is open.
+  fs.workbook.showResult = true;
+  fs.clipboard.content = "inne";
+  otworzSkoroszyt();
+  EXPECT_EQ(fs.clipboard.content, oczekiwany());
+  EXPECT_EQ(a.wydruk.excelOtwarty, -1);
+  EXPECT_FALSE(o.klasy_przed.visible());
+  EXPECT_EQ(fs.workbook.shown.size(), 2u);
+
+  // Opened again while open, and it no longer opens: nothing watches it
+  // now, so it is not open any more and the next opening exports.
+  fs.workbook.showResult = false;
+  fs.clipboard.content = "inne";
+  otworzSkoroszyt();
+  EXPECT_EQ(fs.clipboard.content, "inne");
+  EXPECT_EQ(o.Panel3D5text.caption(), platform::cp1250("Nie otwarto skoroszytu; plan jest w schowku."));
+  EXPECT_EQ(a.wydruk.excelOtwarty, 0);
+  fs.workbook.showResult = true;
+  otworzSkoroszyt();
+  EXPECT_EQ(fs.clipboard.content, oczekiwany());
+  EXPECT_EQ(a.wydruk.excelOtwarty, -1);
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
+}
+
 TEST_F(PanelEksportu, TheHiddenMenuItemTogglesThePanelWithItsNote) {
   o.Command1.press();
   ASSERT_FALSE(o.exel.visible());

@@ -16,8 +16,8 @@ using platform::cp1250;
 namespace {
 
 // Writes the plan's workbook and opens it; a failure leaves the texts on
-// the clipboard and says so.
-void pokazSkoroszyt(app::Aplikacja& a, const std::string& tekst) {
+// the clipboard, says so and gives false.
+bool pokazSkoroszyt(app::Aplikacja& a, const std::string& tekst) {
   auto& o = a.okno;
   const std::string plik = plikSkoroszytu(a);
   int blad = 0;
@@ -27,11 +27,12 @@ void pokazSkoroszyt(app::Aplikacja& a, const std::string& tekst) {
     blad = e;
   if (blad != 0) {
     o.Panel3D5text.setCaption(cp1250("Nie zapisano skoroszytu; plan jest w schowku."));
-    return;
+    return false;
   }
   bool otwarty = false;
   platform::trap([&] { otwarty = a.sv.workbook && a.sv.workbook->show(o.OLE1, plik); });
   if (!otwarty) o.Panel3D5text.setCaption(cp1250("Nie otwarto skoroszytu; plan jest w schowku."));
+  return otwarty;
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ void aktualizacjaSkoroszytu(app::Aplikacja& a, int kod) {
   auto& o = a.okno;
   auto& w = a.wydruk;
   if (w.excelOtwarty == 0) {
+    const bool klasyWidoczne = o.klasy_przed.visible(), nauczycieleWidoczne = o.naucz_przed.visible();
     w.trybPrzedEksportem = a.widok.trybWidoku;
     a.widok.trybWidoku = 0;
     tabeleKlas(a);
@@ -67,12 +69,23 @@ void aktualizacjaSkoroszytu(app::Aplikacja& a, int kod) {
     w.excelOtwarty = -1;
     o.klasy_przed.setVisible(false);
     o.naucz_przed.setVisible(false);
-    if (kod == platform::ole::Changed) pokazSkoroszyt(a, tekst);
+    // A workbook that was not written or did not open is not open: no
+    // watch will report it saved or closed, so the next opening tries again
+    // and the print screen stays as it was.
+    if (kod == platform::ole::Changed && !pokazSkoroszyt(a, tekst)) {
+      w.excelOtwarty = 0;
+      o.klasy_przed.setVisible(klasyWidoczne);
+      o.naucz_przed.setVisible(nauczycieleWidoczne);
+    }
   } else if (kod == platform::ole::Changed) {
-    // Opened again while it is open: the same file comes to the front.
+    // Opened again while it is open: the same file comes to the front. When
+    // it no longer opens, nothing watches it any more.
     bool otwarty = false;
     platform::trap([&] { otwarty = a.sv.workbook && a.sv.workbook->show(o.OLE1, plikSkoroszytu(a)); });
-    if (!otwarty) o.Panel3D5text.setCaption(cp1250("Nie otwarto skoroszytu; plan jest w schowku."));
+    if (!otwarty) {
+      o.Panel3D5text.setCaption(cp1250("Nie otwarto skoroszytu; plan jest w schowku."));
+      w.excelOtwarty = 0;
+    }
   }
   if (kod > 0) {
     platform::step([&] {
