@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "files_output/plik_planu.h"
+#include "platform/errors.h"
 #include "support/katalog_tymczasowy.h"
 #include "support/planowanie_testowe.h"
 #include "timetable/edycja_klas.h"
 #include "timetable/kolumny_dnia.h"
+#include "timetable/pule.h"
 #include "timetable/lekcja.h"
 #include "timetable/wpis_lekcji.h"
 
@@ -159,6 +161,53 @@ TEST(Lekcja, ClearingADayEndsAsTheCellByCellRoadThroughTheScreenDid) {
 }  // namespace
 
 namespace {
+
+TEST(Lekcja, AClearingWhoseLessonFailsEndsAsTheLessonByLessonRoad) {
+  // 1B's record is gone from the class pool, so each of its lessons fails
+  // to go out; the clearing passes over them and takes out the rest, as the
+  // road of one change at a time does.
+  bool bladWidziany = false;
+  {
+    const int d = 1;
+    timetable::Dokument dok = dokumentPlanuMalego();
+    timetable::ustawKolumnyKodow(dok.szk, dok.plan, d);
+    ASSERT_EQ(timetable::wpiszLekcje(dok, d, 3, 3, "AB").odmowa, Odmowa::Brak);
+    ASSERT_EQ(timetable::wpiszLekcje(dok, d, 4, 1, "CD").odmowa, Odmowa::Brak);
+    const size_t b = dok.plan.pulaKlas.find("*1B ");
+    ASSERT_NE(b, std::string::npos);
+    dok.plan.pulaKlas.replace(b + 1, 2, "XB");
+    timetable::Dokument wzor = dok;
+    const long przed = platform::skippedSteps().count;
+    size_t zmianyWzoru = 0;
+    for (int r = 1; r <= wzor.szk.liczbaLekcji; ++r)
+      for (int j = 1; j <= wzor.plan.liczbaKolumn[static_cast<size_t>(d)]; ++j)
+        platform::step([&] {
+          const long P = timetable::komorkaKlasy(wzor.szk, r, wzor.plan.klasaKolumny.get(j, d));
+          const std::string c = wzor.plan.planKlas[static_cast<size_t>(d)].substr(static_cast<size_t>(P - 1), 2);
+          if (c == "  " || c == "==" || c == "..") return;
+          const int k = timetable::kolumnaBlokady(wzor, d, j);
+          if (k >= 1 && wzor.plan.blokadyLekcji.get(k, r, d)) return;
+          timetable::wpiszLekcje(wzor, d, r, j, "  ");
+          ++zmianyWzoru;
+        });
+    const long pominieteWzoru = platform::skippedSteps().count - przed;
+    const timetable::CzyszczenieDnia c = timetable::wyczyscDzien(dok, d);
+    const long pominiete = platform::skippedSteps().count - przed - pominieteWzoru;
+    if (pominieteWzoru > 0) bladWidziany = true;
+    EXPECT_EQ(pominiete, pominieteWzoru) << d;
+    EXPECT_EQ(c.zmiany.size(), zmianyWzoru) << d;
+    EXPECT_EQ(dok.plan.planKlas, wzor.plan.planKlas) << d;
+    EXPECT_EQ(dok.plan.planKlasPrzedmiotow, wzor.plan.planKlasPrzedmiotow) << d;
+    EXPECT_EQ(dok.plan.planNauczycieli, wzor.plan.planNauczycieli) << d;
+    EXPECT_EQ(dok.plan.pulaKlas, wzor.plan.pulaKlas) << d;
+    EXPECT_EQ(dok.plan.pulaNauczycieli, wzor.plan.pulaNauczycieli) << d;
+    EXPECT_EQ(dok.plan.zajeteSale, wzor.plan.zajeteSale) << d;
+    EXPECT_EQ(dok.plan.lekcjeBezSali, wzor.plan.lekcjeBezSali) << d;
+    EXPECT_EQ(dok.plan.wolneSale, wzor.plan.wolneSale) << d;
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(dok.ndg.rekord(t).lekcjeZPlanu, wzor.ndg.rekord(t).lekcjeZPlanu) << d << t;
+  }
+  EXPECT_TRUE(bladWidziany);
+}
 
 TEST(NumerNauczyciela, OnlyAMatchAtAnEntrysStartIsACode) {
   school_data::DaneSzkoly s;

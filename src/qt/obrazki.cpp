@@ -175,6 +175,18 @@ QPixmap twarz(const std::string& nazwa) {
     };
     if (nazwa == "uklad_nauczyciele") osoba(6, QColor(90, 120, 220));
     osoba(nazwa == "uklad_nauczyciele" ? 0 : 3, QColor(0, 0, 128));
+  } else if (nazwa == "drukarka") {
+    // A printer with a sheet coming out: the print screen's button.
+    g.setBrush(Qt::white);
+    g.drawRect(4, 1, 8, 5);
+    g.setBrush(QColor(200, 200, 210));
+    g.drawRect(1, 5, 14, 6);
+    g.setBrush(Qt::white);
+    g.drawRect(4, 9, 8, 6);
+    g.setPen(QColor(0, 0, 128));
+    g.drawLine(5, 11, 10, 11);
+    g.drawLine(5, 13, 10, 13);
+    g.fillRect(12, 7, 2, 1, QColor(0, 160, 0));
   } else if (nazwa == "strzalka_lewo" || nazwa == "strzalka_prawo") {
     // The overtime window's previous and next teacher.
     g.setRenderHint(QPainter::Antialiasing);

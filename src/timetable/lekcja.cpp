@@ -1,5 +1,8 @@
 #include "timetable/lekcja.h"
 
+#include <optional>
+#include <vector>
+
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "shell/sloty.h"
@@ -26,10 +29,42 @@ bool wielkaLitera(std::string_view s) { return platform::lower(s) != s; }
 // The room flag of teacher t: the third character of the teacher's entry.
 char flagaSali(const school_data::DaneSzkoly& s, int t) { return s.kodyNauczycieli[static_cast<size_t>(4 * (t - 1) + 2)]; }
 
-// What a change does, worked out on copies and taken over whole.
+// The strings of the plan that a change of day d writes.
 struct Kopie {
   std::string planKlas, planPrzedmiotow, planNauczycieli, pulaKlas, pulaNauczycieli, zajeteSale, lekcjeBezSali,
-      wolneSale, pulaKlasy;
+      wolneSale;
+
+  static Kopie z(const Plan& p, size_t D) {
+    return {p.planKlas[D], p.planKlasPrzedmiotow[D], p.planNauczycieli[D], p.pulaKlas, p.pulaNauczycieli,
+            p.zajeteSale, p.lekcjeBezSali, p.wolneSale};
+  }
+  void przejmij(Plan& p, size_t D) {
+    p.planKlas[D] = std::move(planKlas);
+    p.planKlasPrzedmiotow[D] = std::move(planPrzedmiotow);
+    p.planNauczycieli[D] = std::move(planNauczycieli);
+    p.pulaKlas = std::move(pulaKlas);
+    p.pulaNauczycieli = std::move(pulaNauczycieli);
+    p.zajeteSale = std::move(zajeteSale);
+    p.lekcjeBezSali = std::move(lekcjeBezSali);
+    p.wolneSale = std::move(wolneSale);
+  }
+};
+
+// The strings a change works on: its own copies, taken over whole when the
+// change has worked out, or the plan's strings themselves when the caller
+// keeps a copy of its own to come back to.
+struct Cel {
+  std::string &planKlas, &planPrzedmiotow, &planNauczycieli, &pulaKlas, &pulaNauczycieli, &zajeteSale,
+      &lekcjeBezSali, &wolneSale;
+
+  static Cel planu(Plan& p, size_t D) {
+    return {p.planKlas[D], p.planKlasPrzedmiotow[D], p.planNauczycieli[D], p.pulaKlas, p.pulaNauczycieli,
+            p.zajeteSale, p.lekcjeBezSali, p.wolneSale};
+  }
+  static Cel kopii(Kopie& k) {
+    return {k.planKlas,   k.planPrzedmiotow, k.planNauczycieli, k.pulaKlas, k.pulaNauczycieli,
+            k.zajeteSale, k.lekcjeBezSali,   k.wolneSale};
+  }
 };
 
 }  // namespace
@@ -123,7 +158,9 @@ Okienka okienka(const Dokument& dok, int d, int r, long S, int k) {
   return o;
 }
 
-ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_view kod) {
+namespace {
+
+ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view kod, bool naMiejscu) {
   const auto& s = dok.szk;
   auto& p = dok.plan;
   const size_t D = static_cast<size_t>(d);
@@ -154,9 +191,11 @@ ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_vi
   // else changes.
   if (m.staryNieznany) return odmowa(Odmowa::NieznanyNauczyciel, "  ");
 
-  // Work out the whole change on copies.
-  Kopie k{p.planKlas[D], p.planKlasPrzedmiotow[D], p.planNauczycieli[D], p.pulaKlas, p.pulaNauczycieli,
-          p.zajeteSale, p.lekcjeBezSali, p.wolneSale, m.pulaKlasy};
+  // Work out the whole change on copies (or in place, see Cel).
+  std::optional<Kopie> kopie;
+  if (!naMiejscu) kopie = Kopie::z(p, D);
+  const Cel k = kopie ? Cel::kopii(*kopie) : Cel::planu(p, D);
+  std::string pulaKlasy = m.pulaKlasy;
   const long Q = m.Q;
   const long p0 = m.staryKod.empty() ? 0 : szukaj(m.pulaKlasy, m.staryKod);
   int gStara = 0, gNowa = 0;
@@ -177,7 +216,7 @@ ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_vi
     pisz(k.planNauczycieli, "     ", m.SStary);
   }
   // The old lesson back into the class's list.
-  std::string& L = k.pulaKlasy;
+  std::string& L = pulaKlasy;
   if (!m.staryKod.empty()) {
     if (p0 > 0)
       wstaw(L, m.staryKod + " ", p0);
@@ -226,14 +265,7 @@ ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_vi
   pisz(k.zajeteSale, std::string(1, znak48(kod48(wez(k.zajeteSale, Q, 1)[0]) - gStara + gNowa)), Q);
 
   // Everything worked out: the structures change together.
-  p.planKlas[D] = std::move(k.planKlas);
-  p.planKlasPrzedmiotow[D] = std::move(k.planPrzedmiotow);
-  p.planNauczycieli[D] = std::move(k.planNauczycieli);
-  p.pulaKlas = std::move(k.pulaKlas);
-  p.pulaNauczycieli = std::move(k.pulaNauczycieli);
-  p.zajeteSale = std::move(k.zajeteSale);
-  p.lekcjeBezSali = std::move(k.lekcjeBezSali);
-  p.wolneSale = std::move(k.wolneSale);
+  if (kopie) kopie->przejmij(p, D);
   const int indeks = overtime::RozliczenieNauczyciela::indeks(1, d);
   if (m.tStary > 0) dok.ndg.rekord(m.tStary).lekcjeZPlanu[static_cast<size_t>(indeks)] -= 1;
   if (umiesc) dok.ndg.rekord(m.t).lekcjeZPlanu[static_cast<size_t>(indeks)] += 1;
@@ -245,20 +277,53 @@ ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_vi
   return z;
 }
 
-CzyszczenieDnia wyczyscDzien(Dokument& dok, int d) {
+// One cell of the day's clearing: its unlocked lesson goes out.
+void wyczyscKomorke(Dokument& dok, int d, int r, int j, bool naMiejscu, CzyszczenieDnia& c) {
   const auto& s = dok.szk;
   const auto& p = dok.plan;
+  const long P = komorkaKlasy(s, r, p.klasaKolumny.get(j, d));
+  if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d)], P, 2))) return;
+  c.lekcjaWDniu = true;
+  const int kolumna = kolumnaBlokady(dok, d, j);
+  if (kolumna >= 1 && p.blokadyLekcji.get(kolumna, r, d)) return;
+  c.zmiany.push_back(zmienWpis(dok, d, r, j, "  ", naMiejscu));
+}
+
+}  // namespace
+
+ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_view kod) {
+  return zmienWpis(dok, d, R, kolumna, kod, false);
+}
+
+CzyszczenieDnia wyczyscDzien(Dokument& dok, int d) {
+  const auto& s = dok.szk;
+  auto& p = dok.plan;
+  const size_t D = static_cast<size_t>(d);
+  // The automatic placement clears a day dozens of times a press, and a copy
+  // of the day's plans and both pools for every lesson taken out costs more
+  // than the placement itself. So the lessons go out in place, with one copy
+  // of the day kept for the whole clearing. A lesson that fails leaves its
+  // strings half-changed: the day then comes back from that copy and is
+  // cleared again lesson by lesson on copies, where a lesson that fails is
+  // passed over and the rest go out.
+  const Kopie dzien = Kopie::z(p, D);
+  const size_t indeks = static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(1, d));
+  std::vector<float> lekcje;
+  lekcje.reserve(dok.ndg.rozliczenia.size());
+  for (const auto& r : dok.ndg.rozliczenia) lekcje.push_back(r.lekcjeZPlanu[indeks]);
   CzyszczenieDnia c;
+  try {
+    for (int r = 1; r <= s.liczbaLekcji; ++r)
+      for (int j = 1; j <= p.liczbaKolumn[D]; ++j) wyczyscKomorke(dok, d, r, j, true, c);
+    return c;
+  } catch (...) {
+  }
+  Kopie(dzien).przejmij(p, D);
+  dok.ndg.rozliczenia.resize(lekcje.size());
+  for (size_t t = 0; t < lekcje.size(); ++t) dok.ndg.rozliczenia[t].lekcjeZPlanu[indeks] = lekcje[t];
+  c = CzyszczenieDnia();
   for (int r = 1; r <= s.liczbaLekcji; ++r)
-    for (int j = 1; j <= p.liczbaKolumn[static_cast<size_t>(d)]; ++j)
-      platform::step([&] {
-        const long P = komorkaKlasy(s, r, p.klasaKolumny.get(j, d));
-        if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d)], P, 2))) return;
-        c.lekcjaWDniu = true;
-        const int kolumna = kolumnaBlokady(dok, d, j);
-        if (kolumna >= 1 && p.blokadyLekcji.get(kolumna, r, d)) return;
-        c.zmiany.push_back(wpiszLekcje(dok, d, r, j, "  "));
-      });
+    for (int j = 1; j <= p.liczbaKolumn[D]; ++j) platform::step([&] { wyczyscKomorke(dok, d, r, j, false, c); });
   return c;
 }
 

@@ -23,6 +23,10 @@ PrzyciskiPlanu::PrzyciskiPlanu() {
   przycisk(Command1, "", 825);
   Command1.setLeft(105);
   przycisk(klawisz_druk, "", 825);
+  // The print screen's button and its way back carry pictures, as the
+  // other uncaptioned buttons of the row do.
+  klawisz_druk.setPicture("drukarka");
+  Command1.setPicture("strzalka_lewo");
   przycisk(koniec_grid, "OK", 825);
   for (platform::Button* b : {&Command2, &Command3, &Command6, &usunac, &Command11, &Command9, &Command10})
     przycisk(*b, "", 690);

@@ -26,6 +26,7 @@
 #include "platform/cp1250.h"
 #include "qt/interfejs.h"
 #include "qt/konwersja.h"
+#include "qt/obrazki.h"
 #include "qt/okna.h"
 #include "qt/siatka.h"
 #include "qt/uslugi.h"
@@ -424,6 +425,31 @@ TEST_F(Program, AKeyHeldWithAltTypesNothingIntoAGridOrATextBox) {
   EXPECT_EQ(a.okno.Text1.text(), "");
   klawisz(nazwa, Qt::Key_1, "1");
   EXPECT_EQ(a.okno.Text1.text(), "1");
+}
+
+TEST_F(Program, EveryButtonThePlanningAndPrintScreensShowHasAFace) {
+  // A button the user sees shows a caption or a picture the front-end draws.
+  const auto bezTwarzy = [&] {
+    std::vector<std::string> puste;
+    std::vector<const platform::Container*> doObejrzenia{&a.okno};
+    while (!doObejrzenia.empty()) {
+      const platform::Container* k = doObejrzenia.back();
+      doObejrzenia.pop_back();
+      for (platform::Control* c : k->children()) {
+        if (auto* p = dynamic_cast<const platform::Container*>(c)) doObejrzenia.push_back(p);
+        auto* b = dynamic_cast<const platform::Button*>(c);
+        if (!b || !ui.widget(*b) || !ui.widget(*b)->isVisible()) continue;
+        if (b->caption().empty() && qtfront::obrazek(b->picture()).isNull()) puste.push_back(b->name());
+      }
+    }
+    return puste;
+  };
+  wczytajMalyPlan();
+  widokKodow();
+  EXPECT_EQ(bezTwarzy(), std::vector<std::string>{});
+  ui.zdarzenie([&] { a.okno.klawisz_druk.press(); });
+  ASSERT_TRUE(ui.widget(a.okno.Command1)->isVisible());
+  EXPECT_EQ(bezTwarzy(), std::vector<std::string>{});
 }
 
 TEST_F(Program, TheRightButtonOverTheClassGridTogglesTheLessonsLock) {
