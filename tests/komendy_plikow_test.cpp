@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "files_output/komendy_plikow.h"
+#include "files_output/plik_planu.h"
 #include "platform/dialog_plikow.h"
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
@@ -429,3 +430,61 @@ TEST_F(Komendy, ANameOfAnyLegalLengthSaves) {
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(k.sciezka), {}), 2);  // no temporary left
 }
+
+namespace {
+
+TEST(RoutinesNoRoadReaches, EmptyThePlanTheLessonsOrShowTheNotFoundMessage) {
+  const std::string plik = std::string(DORVASK_FIXTURES) + "/plan_maly.kln";
+  {
+    // Mode 2 of the dispatcher: the whole school and plan go, and the steps
+    // after the class data are closed again.
+    AplikacjaTestowa t;
+    auto& a = t.a;
+    files_output::odczytajPlan(a, plik);
+    for (int i = 5; i <= 8; ++i) a.okno.pic(i).setEnabled(true);
+    a.okno.ukladplan.setEnabled(true);
+    a.okno.zapklas.setEnabled(true);
+    ASSERT_FALSE(a.szk.kodyKlas.empty());
+    EXPECT_EQ(operacjaPliku(a, files_output::kCzyszczeniePlanu), 0);
+    for (const std::string* s : {&a.plan.pulaKlas, &a.plan.pulaNauczycieli, &a.szk.kodyKlas, &a.szk.wierszeGodzin,
+                                 &a.szk.rekordyKlas, &a.szk.macierzGodzin, &a.szk.kodyNauczycieli,
+                                 &a.szk.rekordyNauczycieli, &a.szk.nazwiskaNauczycieli, &a.szk.godzinyNauczycieli,
+                                 &a.plan.wolneSale, &a.plan.zajeteSale})
+      EXPECT_TRUE(s->empty());
+    for (int d = 1; d <= a.szk.liczbaDni; ++d) {
+      EXPECT_TRUE(a.plan.planKlas[static_cast<size_t>(d)].empty());
+      EXPECT_TRUE(a.plan.planKlasPrzedmiotow[static_cast<size_t>(d)].empty());
+      EXPECT_TRUE(a.plan.planNauczycieli[static_cast<size_t>(d)].empty());
+    }
+    EXPECT_EQ(a.szk.limitBezSali, 2);
+    for (int i = 5; i <= 8; ++i) EXPECT_FALSE(a.okno.pic(i).enabled());
+    EXPECT_FALSE(a.okno.ukladplan.enabled());
+    EXPECT_FALSE(a.okno.zapklas.enabled());
+    EXPECT_EQ(a.okno.mousePointer(), platform::pointer::Default);
+    EXPECT_TRUE(t.dialog.pokazane.empty());
+  }
+  {
+    // The lessons and teacher tables go; the class data stay.
+    AplikacjaTestowa t;
+    auto& a = t.a;
+    files_output::odczytajPlan(a, plik);
+    const std::string klasy = a.szk.kodyKlas, plan = a.plan.planKlas[1];
+    files_output::wyczyscLekcje(a);
+    for (const std::string* s : {&a.szk.nazwiskaNauczycieli, &a.szk.godzinyNauczycieli, &a.plan.wolneSale,
+                                 &a.plan.pulaNauczycieli, &a.szk.rekordyNauczycieli, &a.plan.pulaKlas,
+                                 &a.plan.zajeteSale, &a.plan.planNauczycieli[1]})
+      EXPECT_TRUE(s->empty());
+    EXPECT_EQ(a.szk.kodyKlas, klasy);
+    EXPECT_EQ(a.plan.planKlas[1], plan);
+    EXPECT_EQ(a.szk.limitBezSali, 2);
+  }
+  {
+    AplikacjaTestowa t;
+    files_output::bladOdczytu(t.a);
+    ASSERT_EQ(t.dialog.teksty().size(), 1u);
+    EXPECT_EQ(t.dialog.teksty()[0],
+              "Pliku nie odnaleziono.\r\nBrak danych o tej nazwie lub\r\nniewłaściwie podany katalog.Popraw.");
+  }
+}
+
+}  // namespace

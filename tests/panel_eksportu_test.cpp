@@ -42,7 +42,7 @@ TEST_F(PanelEksportu, OpeningTheWorkbookPutsThePlanOnTheClipboardAndOpensItsFile
   EXPECT_EQ(a.wydruk.excelOtwarty, -1);
   EXPECT_EQ(a.widok.trybWidoku, 0);
   EXPECT_FALSE(o.klasy_przed.visible());
-  const std::string plik = k / "plan.xlsx";
+  const std::string plik = k / "plan_maly.xlsx";
   EXPECT_EQ(files_output::plikSkoroszytu(a), plik);
   ASSERT_EQ(fs.workbook.shown, std::vector<std::string>{plik});
   const SkoroszytOdczytany s = odczytajSkoroszyt(plik);
@@ -70,25 +70,52 @@ TEST_F(PanelEksportu, OpeningTheWorkbookPutsThePlanOnTheClipboardAndOpensItsFile
   EXPECT_EQ(fs.clipboard.content, "");
 }
 
-TEST_F(PanelEksportu, TheWorkbookIsNamedAfterThePlanFile) {
-  o.CMDialog1.fileName = (k / "szkola.kln");
+TEST_F(PanelEksportu, TheWorkbookIsNamedAfterThePlanFileLoadedOrSavedNotAfterAPrintoutFile) {
+  {
+    AplikacjaTestowa t;
+    t.a.widok.sciezka = k.sciezka.string();
+    EXPECT_EQ(files_output::plikSkoroszytu(t.a), k / "plan.xlsx");  // no plan file yet
+  }
+  // The plan came from plan_maly.kln; a printout goes to a file named wyd1.
+  o.wydruk_plik.userClick();
+  fs.fileDialog.answers.push_back({0, k / "wyd1.txt"});
+  o.klasy_przed.press();
+  ASSERT_TRUE(KatalogTymczasowy::istnieje(k / "wyd1.txt"));
+  o.wydruk_plik.userClick();
+  ASSERT_TRUE(o.exel.visible());
+  otworzSkoroszyt();
+  EXPECT_EQ(fs.workbook.shown, std::vector<std::string>{k / "plan_maly.xlsx"});
+  EXPECT_TRUE(odczytajSkoroszyt(k / "plan_maly.xlsx").otwarty);
+  EXPECT_FALSE(KatalogTymczasowy::istnieje(k / "wyd1.xlsx"));
+
+  // Saved under another name: the next workbook takes that name.
+  fs.fileDialog.answers.push_back({0, k / "szkola"});
+  o.zapklas.choose();
+  ASSERT_TRUE(KatalogTymczasowy::istnieje(k / "szkola.kln"));
+  fs.workbook.report(platform::ole::Closed);
+  otworzSkoroszyt();
+  ASSERT_EQ(fs.workbook.shown.size(), 2u);
+  EXPECT_EQ(fs.workbook.shown[1], k / "szkola.xlsx");
+
+  // A load that fails keeps the name of the plan in memory.
+  fs.fileDialog.answers.push_back({0, k / "brak.kln"});
+  o.odklas.choose();
   EXPECT_EQ(files_output::plikSkoroszytu(a), k / "szkola.xlsx");
-  o.CMDialog1.fileName = "/inny/folder/plan 2.txt";
-  EXPECT_EQ(files_output::plikSkoroszytu(a), k / "plan 2.xlsx");
+  EXPECT_EQ(p.t.pominieteKroki(), 0);
 }
 
 TEST_F(PanelEksportu, AWorkbookThatCannotBeWrittenOrOpenedLeavesTheTextAndSaysSo) {
   // A file of the user's own under that name is never overwritten.
-  KatalogTymczasowy::zapisz(k / "plan.xlsx", "moj arkusz");
+  KatalogTymczasowy::zapisz(k / "plan_maly.xlsx", "moj arkusz");
   otworzSkoroszyt();
-  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.xlsx"), "moj arkusz");
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan_maly.xlsx"), "moj arkusz");
   EXPECT_EQ(fs.clipboard.content, oczekiwany());
   EXPECT_EQ(o.Panel3D5text.caption(), platform::cp1250("Nie zapisano skoroszytu; plan jest w schowku."));
   EXPECT_TRUE(fs.workbook.shown.empty());
   EXPECT_EQ(k.pliki(), 1u);  // nothing half-written beside it
 
   fs.workbook.report(platform::ole::Closed);
-  std::filesystem::remove(k / "plan.xlsx");
+  std::filesystem::remove(k / "plan_maly.xlsx");
   fs.workbook.showResult = false;
   otworzSkoroszyt();
   EXPECT_EQ(fs.clipboard.content, oczekiwany());
@@ -114,19 +141,19 @@ TEST_F(PanelEksportu, AWorkbookThatWasNotWrittenOrDidNotOpenDoesNotCountAsOpenAn
   };
 
   // The write fails: a file of the user's own holds the name.
-  KatalogTymczasowy::zapisz(k / "plan.xlsx", "moj arkusz");
+  KatalogTymczasowy::zapisz(k / "plan_maly.xlsx", "moj arkusz");
   otworzSkoroszyt();
   nieOtwarty("Nie zapisano skoroszytu; plan jest w schowku.");
   EXPECT_TRUE(fs.workbook.shown.empty());
-  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan.xlsx"), "moj arkusz");
+  EXPECT_EQ(KatalogTymczasowy::czytaj(k / "plan_maly.xlsx"), "moj arkusz");
 
   // The open fails: no spreadsheet program. The next opening exports again.
-  std::filesystem::remove(k / "plan.xlsx");
+  std::filesystem::remove(k / "plan_maly.xlsx");
   fs.workbook.showResult = false;
   fs.clipboard.content = "inne";
   otworzSkoroszyt();
   nieOtwarty("Nie otwarto skoroszytu; plan jest w schowku.");
-  EXPECT_EQ(fs.workbook.shown, std::vector<std::string>{k / "plan.xlsx"});
+  EXPECT_EQ(fs.workbook.shown, std::vector<std::string>{k / "plan_maly.xlsx"});
   EXPECT_EQ(fs.clipboard.clears, 2);
 
   // Tried again once it can open: the workbook is open.

@@ -62,9 +62,11 @@ TEST(SkoroszytWCalc, TheExportedWorkbookOpensInCalcAndShowsThePlan) {
                                 "--convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1' "
                                 "--outdir '" + wyjscie + "' '" + plik + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(polecenie.c_str()), 0) << polecenie;
-  const auto plan = csv(KatalogTymczasowy::czytaj(wyjscie + "/plan-plan.csv"));
-  const auto klasy = csv(KatalogTymczasowy::czytaj(wyjscie + "/plan-klasy.csv"));
-  const auto wydruk = csv(KatalogTymczasowy::czytaj(wyjscie + "/plan-klasy(wydruk).csv"));
+  // Calc names each sheet's file after the workbook: NAME-SHEET.csv.
+  const std::string przed = wyjscie + "/" + std::filesystem::path(plik).stem().string() + "-";
+  const auto plan = csv(KatalogTymczasowy::czytaj(przed + "plan.csv"));
+  const auto klasy = csv(KatalogTymczasowy::czytaj(przed + "klasy.csv"));
+  const auto wydruk = csv(KatalogTymczasowy::czytaj(przed + "klasy(wydruk).csv"));
   // The codes view from D5: the header and day 1's lesson 1 (AB in 1A, CD in 1B).
   EXPECT_EQ(komorka(plan, 5, 4), "1A");
   EXPECT_EQ(komorka(plan, 5, 5), "1a");
@@ -77,5 +79,5 @@ TEST(SkoroszytWCalc, TheExportedWorkbookOpensInCalcAndShowsThePlan) {
   EXPECT_EQ(komorka(klasy, 5, 4), "1A");
   EXPECT_EQ(komorka(klasy, 7, 4), "AB");
   EXPECT_EQ(komorka(wydruk, 1, 1), "Klasa 1A");
-  EXPECT_TRUE(KatalogTymczasowy::istnieje(wyjscie + "/plan-pomoc.csv"));
+  EXPECT_TRUE(KatalogTymczasowy::istnieje(przed + "pomoc.csv"));
 }

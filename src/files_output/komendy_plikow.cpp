@@ -1,5 +1,6 @@
 #include "files_output/komendy_plikow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/aplikacja.h"
@@ -146,8 +147,55 @@ int operacjaPliku(app::Aplikacja& a, int tryb) {
     case kZapisPlanu: return zapisPlanu(a);
     case kOdczytPlanu: return odczytPlanu(a);
     case kWydrukDoPliku: return wydrukDoPliku(a);
+    case kCzyszczeniePlanu: wyczyscPlan(a); return 0;
     default: return 0;
   }
+}
+
+namespace {
+
+void domyslnyWskaznik(app::Aplikacja& a) {
+  a.okno.setMousePointer(platform::pointer::Default);
+  if (a.sv.pointer) a.sv.pointer->set(platform::pointer::Default);
+}
+
+}  // namespace
+
+void wyczyscPlan(app::Aplikacja& a) {
+  auto& s = a.szk;
+  auto& p = a.plan;
+  for (int d = 1; d <= std::min(s.liczbaDni, 6); ++d) {
+    p.planKlas[static_cast<size_t>(d)].clear();
+    p.planKlasPrzedmiotow[static_cast<size_t>(d)].clear();
+    p.planNauczycieli[static_cast<size_t>(d)].clear();
+  }
+  for (std::string* t : {&p.pulaKlas, &p.pulaNauczycieli, &s.kodyKlas, &s.wierszeGodzin, &s.rekordyKlas,
+                         &s.macierzGodzin, &s.kodyNauczycieli, &s.rekordyNauczycieli, &s.nazwiskaNauczycieli,
+                         &s.godzinyNauczycieli, &p.wolneSale, &p.zajeteSale})
+    t->clear();
+  s.limitBezSali = 2;
+  for (int i = 5; i <= 8; ++i) a.okno.pic(i).setEnabled(false);
+  a.okno.ukladplan.setEnabled(false);
+  a.okno.zapklas.setEnabled(false);
+  domyslnyWskaznik(a);
+}
+
+void wyczyscLekcje(app::Aplikacja& a) {
+  auto& s = a.szk;
+  auto& p = a.plan;
+  for (int d = 1; d <= std::min(s.liczbaDni, 6); ++d) p.planNauczycieli[static_cast<size_t>(d)].clear();
+  for (std::string* t : {&s.nazwiskaNauczycieli, &s.godzinyNauczycieli, &p.wolneSale, &p.pulaNauczycieli,
+                         &s.rekordyNauczycieli, &p.pulaKlas, &p.zajeteSale})
+    t->clear();
+  s.limitBezSali = 2;
+  domyslnyWskaznik(a);
+}
+
+void bladOdczytu(app::Aplikacja& a) {
+  // The plan file is closed already: no file stays open after its road.
+  a.zapytaj(platform::cp1250("Pliku nie odnaleziono.\r\nBrak danych o tej nazwie lub\r\n"
+                             "niewłaściwie podany katalog.Popraw."),
+            0);
 }
 
 void zapklas(app::Aplikacja& a) {

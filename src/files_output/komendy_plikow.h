@@ -11,11 +11,20 @@ namespace files_output {
 constexpr int kZapisPlanu = 1;
 constexpr int kOdczytPlanu = 0;
 constexpr int kWydrukDoPliku = 4;
+// Clears the whole plan (wyczyscPlan); no caller passes it.
+constexpr int kCzyszczeniePlanu = 2;
 
 // Runs one file road: 1 saves the plan, 0 loads it, 4 writes the last
 // printout text to a text file. Reports what its road reports and returns
 // the number of a failure it left unreported (0 when none).
 int operacjaPliku(app::Aplikacja& a, int tryb);
+
+// Routines of the reader that no road reaches: the whole school and plan
+// emptied, with the toolbar and menus of the later steps disabled; the
+// lessons and teacher tables emptied; the message for a file not found.
+void wyczyscPlan(app::Aplikacja& a);
+void wyczyscLekcje(app::Aplikacja& a);
+void bladOdczytu(app::Aplikacja& a);
 
 // "&Zapis planu" (also pic(3), the exit command and the first build of the
 // class plans): the save dialog, then the writer.

@@ -41,7 +41,7 @@ std::string plikSkoroszytu(const app::Aplikacja& a) {
   const std::string ustawienia = shell::plikUstawien(a);
   const size_t ukosnik = ustawienia.rfind('/');
   const std::string folder = ukosnik == std::string::npos ? std::string() : ustawienia.substr(0, ukosnik + 1);
-  std::string nazwa = a.okno.CMDialog1.fileName;
+  std::string nazwa = a.wydruk.plikPlanu;
   if (const size_t u = nazwa.rfind('/'); u != std::string::npos) nazwa = nazwa.substr(u + 1);
   if (const size_t k = nazwa.rfind('.'); k != std::string::npos) nazwa = nazwa.substr(0, k);
   if (nazwa.empty()) nazwa = "plan";

@@ -14,7 +14,8 @@ namespace files_output {
 void aktualizacjaSkoroszytu(app::Aplikacja& a, int kod);
 // The hidden "export-exel": shows or hides the panel with the note button.
 void przelaczPanelEksportu(app::Aplikacja& a);
-// The workbook file: named after the plan file, in the folder of param.dat.
+// The workbook file: named after the plan file last loaded or saved ("plan"
+// before the first), in the folder of param.dat.
 std::string plikSkoroszytu(const app::Aplikacja& a);
 
 void polaczPanelEksportu(app::Aplikacja& a);

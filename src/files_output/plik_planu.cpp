@@ -121,6 +121,7 @@ void zapiszPlan(app::Aplikacja& a, const std::string& nazwa) {
   okno.dane.setEnabled(true);
   okno.danenaucz.setEnabled(true);
   okno.pic(5).setEnabled(true);
+  a.wydruk.plikPlanu = nazwa;
 
   if (a.widok.wyjsciePoZapisie == -1) a.koniec();
 }
@@ -202,6 +203,7 @@ void odczytajPlan(app::Aplikacja& a, const std::string& nazwa) {
   ZawartoscPlanu z = zdekodujPlan(wczytajPlik(nazwa));
   sprawdzPlan(z);
   przejmijPlan(a, std::move(z));
+  a.wydruk.plikPlanu = nazwa;
 }
 
 }  // namespace files_output

@@ -18,12 +18,14 @@ namespace files_output {
 // forced its extension). The file is first written in full under a temporary name
 // in the same folder and only then put in place of the old one, so a failed
 // save leaves the old file as it was; the failure is thrown on as
-// platform::RuntimeError with its file error number.
+// platform::RuntimeError with its file error number. A save that succeeds
+// keeps `nazwa` as the plan file's name (a.wydruk.plikPlanu).
 void zapiszPlan(app::Aplikacja& a, const std::string& nazwa);
 // Reads the plan from `nazwa`. The whole file is read and checked before anything in
 // memory changes; a file that cannot be opened or read throws
 // platform::RuntimeError and leaves the school and the plan as they were;
-// a file that does not open throws it as PlikNieOtwarty.
+// a file that does not open throws it as PlikNieOtwarty. A load that
+// succeeds keeps `nazwa` as the plan file's name.
 void odczytajPlan(app::Aplikacja& a, const std::string& nazwa);
 // "Pliku nie można zapisać." ... through the message dialog.
 void bladZapisu(app::Aplikacja& a);

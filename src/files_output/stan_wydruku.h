@@ -1,6 +1,6 @@
 // What the printouts and the workbook export keep between commands: the
-// text of the last printout (what "wydruk do pliku" writes) and whether the
-// workbook is open.
+// text of the last printout (what "wydruk do pliku" writes), whether the
+// workbook is open and the plan file that the workbook is named after.
 #pragma once
 #include <string>
 
@@ -15,6 +15,8 @@ struct StanWydruku {
   std::string excelKlasyPrzedmioty;
   std::string excelNauczyciele;
   int trybPrzedEksportem = 0;  // the view when the export began
+  // The plan file last loaded or saved; empty before the first.
+  std::string plikPlanu;
 };
 
 }  // namespace files_output

@@ -180,7 +180,7 @@ TEST_F(ProgramDrukuje, ADoubleClickOnTheWorkbookWritesItOpensItAndItsClosingArms
     QApplication::sendEvent(arkusz, &m);
   }
   QApplication::processEvents();
-  const std::string plik = k / "plan.xlsx";
+  const std::string plik = k / "plan_maly.xlsx";
   ASSERT_EQ(otwarcia.adresy.size(), 1u);
   EXPECT_EQ(otwarcia.adresy[0].toLocalFile().toStdString(), fs::canonical(plik).string());
   EXPECT_TRUE(platform::writtenByProgram(plik));
