@@ -9,14 +9,12 @@
 //
 // Input: 4 bytes, little-endian, the length n of the plan file; n bytes of the
 // file; the script.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "files_output/sprawdzenie_planu.h"
 #include "platform/errors.h"
 #include "platform/grid.h"
+#include "support/katalog_tymczasowy.h"
 #include "shell/informa.h"
 #include "support/fakes.h"
 
@@ -48,21 +47,11 @@ struct Skrypt {
   unsigned bajt() { return i < b.size() ? static_cast<unsigned char>(b[i++]) : 0u; }
 };
 
-// A folder of this process for the files the road writes.
+// A folder of this process for the files it writes, removed at exit.
 const std::string& folder() {
-  static const std::string f = [] {
-    std::string wzor = (fs::temp_directory_path() / "dorvask-fuzz-XXXXXX").string();
-    if (!::mkdtemp(wzor.data())) blad("no temporary folder");
-    return wzor;
-  }();
+  static const KatalogTymczasowy k;
+  static const std::string f = k.sciezka.string();
   return f;
-}
-
-std::string czytaj(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // The message dialog: each showing takes its answer (a button, sometimes a
@@ -263,7 +252,7 @@ struct Program {
       koniec = true;
     }
     (void)koniec;
-    return fs::exists(nazwa) ? czytaj(nazwa) : std::string();
+    return fs::exists(nazwa) ? KatalogTymczasowy::czytaj(nazwa) : std::string();
   }
 };
 

@@ -3,19 +3,18 @@
 // saved and the window unloaded, as at the end of a run. A second start reads
 // what the first wrote; it must show the same subject table, and its own
 // saves must leave the same bytes but for the window's place.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/aplikacja.h"
 #include "app/zdarzenia_okna.h"
 #include "platform/grid.h"
+#include "support/katalog_tymczasowy.h"
 #include "shell/ustawienia.h"
 #include "support/fakes.h"
 
@@ -28,20 +27,11 @@ namespace fs = std::filesystem;
   std::abort();
 }
 
+// A folder of this process for the files it writes, removed at exit.
 const std::string& folder() {
-  static const std::string f = [] {
-    std::string wzor = (fs::temp_directory_path() / "dorvask-param-XXXXXX").string();
-    if (!::mkdtemp(wzor.data())) blad("no temporary folder");
-    return wzor;
-  }();
+  static const KatalogTymczasowy k;
+  static const std::string f = k.sciezka.string();
   return f;
-}
-
-std::string czytaj(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // A start of the program in the folder, its subject save and its unload;
@@ -76,12 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   const std::string tabela = przebieg();
-  const std::string raz = czytaj(plik);
+  const std::string raz = KatalogTymczasowy::czytaj(plik);
   if (przebieg() != tabela) blad("the second start shows another subject table");
   // The window's place (bytes 101 to 134) may differ: a place the first
   // start kept on the screen can be one the settings rule ignores (a Left or
   // Top of 0), and the second start then keeps its design place.
-  std::string dwa = czytaj(plik);
+  std::string dwa = KatalogTymczasowy::czytaj(plik);
   if (dwa.size() != raz.size()) blad("the second start writes a file of another length");
   for (size_t i = 100; i < 134 && i < raz.size(); ++i) dwa[i] = raz[i];
   if (dwa != raz) blad("the second start writes other bytes");

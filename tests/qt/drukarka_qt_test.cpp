@@ -12,20 +12,11 @@
 #include "qt/aplikacja_qt.h"
 #include "qt/drukarka_qt.h"
 #include "support/katalog_tymczasowy.h"
+#include "support/wyjscie_polecenia.h"
 #include "support/plan_wydruku.h"
 
 namespace {
 
-std::string wyjscie(const std::string& polecenie) {
-  std::string w;
-  FILE* f = ::popen(polecenie.c_str(), "r");
-  if (!f) return w;
-  char b[4096];
-  size_t n;
-  while ((n = std::fread(b, 1, sizeof b, f)) > 0) w.append(b, n);
-  ::pclose(f);
-  return w;
-}
 
 bool jestPoppler() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdffonts >/dev/null 2>&1") == 0; }
 
@@ -49,10 +40,10 @@ struct DrukDoPdf : ::testing::Test {
     if (!jestPoppler()) GTEST_SKIP() << "poppler-utils (pdftotext, pdffonts) is not installed";
   }
   std::string tekst() {
-    if (const char* z = std::getenv("DORVASK_ZACHOWAJ_PDF")) wyjscie(std::string("cp ") + pdf + " " + z);
+    if (const char* z = std::getenv("DORVASK_ZACHOWAJ_PDF")) wyjsciePolecenia(std::string("cp ") + pdf + " " + z);
     // The text laid out on a grid of 6 points, the width of a character of
     // 10-point Courier: every character comes back in its column.
-    std::string t = wyjscie("pdftotext -fixed 6 '" + pdf + "' -");
+    std::string t = wyjsciePolecenia("pdftotext -fixed 6 '" + pdf + "' -");
     // Without the page's left margin.
     size_t wciecie = std::string::npos;
     for (const std::string& l : linie(t))
@@ -87,7 +78,7 @@ TEST_F(DrukDoPdf, TheDaysTableComesOutLineForLineInAFixedPitchFont) {
   EXPECT_EQ(wydruk[2], "|  |1A|1a|1B|");
   EXPECT_EQ(wydruk[6], "| 1|AB|EF|- |");
   EXPECT_EQ(wydruk[15], "|10|- |- |- |");
-  const std::string czcionki = wyjscie("pdffonts '" + pdf + "'");
+  const std::string czcionki = wyjsciePolecenia("pdffonts '" + pdf + "'");
   EXPECT_TRUE(czcionki.find("Mono") != std::string::npos || czcionki.find("Courier") != std::string::npos) << czcionki;
 }
 

@@ -21,31 +21,15 @@
 #include "qt/uslugi.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
+#include "qt/program_qt.h"
 
 namespace {
 
-struct OknoNadgodzinQt : ::testing::Test {
-  KatalogTymczasowy k;
-  QApplication& qt = aplikacjaQt();
-  qtfront::Interfejs ui{[] {}};
-  qtfront::Uslugi uslugi{ui};
-  platform::FakeCurrentFolder folder;
-  platform::FakeClipboard schowek;
-  app::Aplikacja a{uslugiTestu()};
-  QWidget* okno = nullptr;
-
-  platform::Services uslugiTestu() {
-    platform::Services s = uslugi.uslugi();
-    s.currentFolder = &folder;
-    s.clipboard = &schowek;
-    return s;
-  }
+struct OknoNadgodzinQt : ProgramQt {
+  OknoNadgodzinQt() : ProgramQt(true) {}
   void SetUp() override {
-    uslugi.ustawGlowna(&a.okno);
-    a.widok.folderProgramu = k.sciezka.string();
-    ui.zdarzenie([&] { app::Main(a); });
-    okno = ui.okno(a.okno, false).okno();
-    ui.zdarzenie([&] { files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln"); });
+    ProgramQt::SetUp();
+    wczytajMalyPlan();
     QApplication::processEvents();
   }
   void klawisz(QWidget* w, int kl, const QString& t) {

@@ -37,41 +37,12 @@
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
 #include "qt/aplikacja_qt.h"
+#include "qt/program_qt.h"
 
 namespace {
 
-// The program as main() builds it, on the offscreen platform. Its end is
-// counted instead of quitting the application that every test shares, and
-// the process's current folder stays where it is.
-struct Program : ::testing::Test {
-  KatalogTymczasowy k;  // the program's folder
-  QApplication& qt = aplikacjaQt();
-  int zakonczenia = 0;
-  qtfront::Interfejs ui{[this] { ++zakonczenia; }};
-  qtfront::Uslugi uslugi{ui};
-  platform::FakeCurrentFolder folder;
-  app::Aplikacja a{uslugiTestu()};
-  QWidget* okno = nullptr;
-
-  platform::Services uslugiTestu() {
-    platform::Services s = uslugi.uslugi();
-    s.currentFolder = &folder;
-    return s;
-  }
-
-  void SetUp() override {
-    uslugi.ustawGlowna(&a.okno);
-    a.widok.folderProgramu = k.sciezka.string();
-    ui.zdarzenie([&] { app::Main(a); });
-    okno = ui.okno(a.okno, false).okno();
-    QApplication::processEvents();
-  }
-  // The small plan of the fixtures, loaded as the file command loads it.
-  void wczytajMalyPlan() {
-    ui.zdarzenie([&] {
-      files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln");
-    });
-  }
+// The program with the helpers of this file's tests.
+struct Program : ProgramQt {
   // pic(7) pressed: the planning menu's opening and the codes view.
   void widokKodow() {
     auto* p7 = qobject_cast<QPushButton*>(ui.widget(a.okno.pic(7)));

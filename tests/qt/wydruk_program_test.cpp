@@ -35,45 +35,20 @@
 #include "qt/uslugi.h"
 #include "support/fakes.h"
 #include "support/katalog_tymczasowy.h"
+#include "support/wyjscie_polecenia.h"
+#include "qt/program_qt.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string wyjscie(const std::string& polecenie) {
-  std::string w;
-  FILE* f = ::popen(polecenie.c_str(), "r");
-  if (!f) return w;
-  char b[4096];
-  size_t n;
-  while ((n = std::fread(b, 1, sizeof b, f)) > 0) w.append(b, n);
-  ::pclose(f);
-  return w;
-}
-
-// The program as main() builds it, with the system's printer service.
-struct ProgramDrukuje : ::testing::Test {
-  KatalogTymczasowy k;
-  QApplication& qt = aplikacjaQt();
-  int zakonczenia = 0;
-  qtfront::Interfejs ui{[this] { ++zakonczenia; }};
-  qtfront::Uslugi uslugi{ui};
-  platform::FakeCurrentFolder folder;
-  app::Aplikacja a{uslugiTestu()};
-
-  platform::Services uslugiTestu() {
-    platform::Services s = uslugi.uslugi();
-    s.currentFolder = &folder;
-    return s;
-  }
+// The program as main() builds it, with the system's printer service, the
+// small plan loaded and its codes view open.
+struct ProgramDrukuje : ProgramQt {
   void SetUp() override {
-    uslugi.ustawGlowna(&a.okno);
-    a.widok.folderProgramu = k.sciezka.string();
-    ui.zdarzenie([&] { app::Main(a); });
-    ui.okno(a.okno, false);
-    QApplication::processEvents();
+    ProgramQt::SetUp();
     a.widok.sciezka = k.sciezka.string();
-    ui.zdarzenie([&] { files_output::odczytajPlan(a, std::string(DORVASK_FIXTURES) + "/plan_maly.kln"); });
+    wczytajMalyPlan();
     klik(a.okno.pic(7));
   }
   void klik(platform::Control& c) {
@@ -92,7 +67,7 @@ struct ProgramDrukuje : ::testing::Test {
 // printed straight into a PDF file is compared exactly in
 // drukarka_qt_test.cpp.
 std::vector<long> dlugosciLinii(const std::string& pdf) {
-  const std::string xml = wyjscie("pdftotext -f 1 -l 1 -bbox-layout '" + pdf + "' - 2>/dev/null");
+  const std::string xml = wyjsciePolecenia("pdftotext -f 1 -l 1 -bbox-layout '" + pdf + "' - 2>/dev/null");
   std::vector<std::pair<double, double>> linie;
   for (size_t i = 0; (i = xml.find("<line ", i)) != std::string::npos; ++i) {
     auto liczba = [&](const char* nazwa) {
@@ -150,7 +125,7 @@ TEST_F(ProgramDrukuje, KlasyOnThePrintScreenPrintsTheDaysTableOnTheDefaultPrinte
     linie = dlugosciLinii(pdf);
   }
   EXPECT_EQ(linie, oczekiwane);
-  EXPECT_NE(wyjscie("pdfinfo '" + pdf + "' 2>/dev/null").find("Dorvask"), std::string::npos);
+  EXPECT_NE(wyjsciePolecenia("pdfinfo '" + pdf + "' 2>/dev/null").find("Dorvask"), std::string::npos);
   fs::remove(pdf);
 }
 
