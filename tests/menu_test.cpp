@@ -134,7 +134,7 @@ TEST_F(Menu, MenuBarAsAtStart) {
   EXPECT_TRUE(o.daneklas.enabled());
 }
 
-TEST_F(Menu, EveryItemHasItsCommandOrStaysDisabled) {
+TEST_F(Menu, EveryItemHasItsCommand) {
   for (platform::MenuItem* m : {&o.plan, &o.odklas, &o.zapklas, &o.wydruklisty, &o.drukowanie, &o.wydruki,
                                 &o.export_do_exela, &o.nazwyprzed, &o.dane, &o.daneklas, &o.danenaucz,
                                 &o.danelekcje, &o.ukladplan, &o.ukladrecz, &o.przedmioty, &o.tlo, &o.litery,

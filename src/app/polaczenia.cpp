@@ -93,9 +93,6 @@ void polacz(Aplikacja& a) {
     podlacz(o.Option3d(d).Click, [&a, d] {
       if (a.okno.Option3d(d).value()) timetable::zmienDzien(a, d);
     });
-
-  // Last: what has no command yet stays disabled.
-  wylaczBezPolecen(a);
 }
 
 }  // namespace app

@@ -122,22 +122,4 @@ void kolorSiatek(Aplikacja& a, bool tlo) {
   });
 }
 
-namespace {
-
-// True when the item or one of its items has a command; an item without
-// one is disabled.
-bool maPolecenie(platform::MenuItem& m) {
-  if (m.separator()) return false;
-  bool jest = static_cast<bool>(m.Click);
-  for (platform::MenuItem* p : m.items()) jest = maPolecenie(*p) || jest;
-  if (!jest) m.setEnabled(false);
-  return jest;
-}
-
-}  // namespace
-
-void wylaczBezPolecen(Aplikacja& a) {
-  for (platform::MenuItem* m : a.okno.menuBar()) maPolecenie(*m);
-}
-
 }  // namespace app

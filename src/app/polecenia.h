@@ -14,11 +14,6 @@ void ukryjPaneleNarzedzi(Aplikacja& a);
 void pic2(Aplikacja& a);
 void pic3(Aplikacja& a);
 
-// Disables the menu items that have no command in this program yet (run
-// once every handler is attached): nothing offers a command that does
-// nothing.
-void wylaczBezPolecen(Aplikacja& a);
-
 // Toolbar presses of the data-entry buttons "K", "N" and "L".
 void nacisnietoPrzycisk(Aplikacja& a, int i);
 // "&Pomoc": the help file through the desktop's viewer; a failure shows nothing.
