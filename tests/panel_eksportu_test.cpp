@@ -114,7 +114,8 @@ TEST_F(PanelEksportu, AWorkbookThatCannotBeWrittenOrOpenedLeavesTheTextAndSaysSo
   EXPECT_TRUE(fs.workbook.shown.empty());
   EXPECT_EQ(k.pliki(), 1u);  // nothing half-written beside it
 
-  fs.workbook.report(platform::ole::Closed);
+  // The failed write counts as no workbook opened: the next opening tries
+  // again, with no close in between.
   std::filesystem::remove(k / "plan_maly.xlsx");
   fs.workbook.showResult = false;
   otworzSkoroszyt();
