@@ -42,9 +42,13 @@ std::vector<int> kolumnyKodow(const Dokument& dok, int d) {
 }
 
 int kolumnaBlokady(const Dokument& dok, int d, int c) {
+  if (dok.plan.klasaKolumny.get(c, d) < 1) return 0;
+  return kolumnaBlokady(dok, d, c, kolumnyKodow(dok, d));
+}
+
+int kolumnaBlokady(const Dokument& dok, int d, int c, const std::vector<int>& kolumny) {
   const int k = dok.plan.klasaKolumny.get(c, d);
   if (k < 1) return 0;
-  const std::vector<int> kolumny = kolumnyKodow(dok, d);
   const auto f = std::find(kolumny.begin() + 1, kolumny.end(), k);
   return f == kolumny.end() ? 0 : static_cast<int>(f - kolumny.begin());
 }

@@ -28,5 +28,7 @@ std::vector<int> kolumnyKodow(const Dokument& dok, int d);
 // The lock column of grid column c of klasa(d) as last filled, in either
 // view: the codes-view column of the class it shows; 0 when it shows none.
 int kolumnaBlokady(const Dokument& dok, int d, int c);
+// The same with the day's kolumnyKodow worked out already.
+int kolumnaBlokady(const Dokument& dok, int d, int c, const std::vector<int>& kolumny);
 
 }  // namespace timetable

@@ -12,6 +12,7 @@
 #include "timetable/dokument.h"
 #include "school_data/dane_szkoly.h"
 #include "timetable/plan.h"
+#include "timetable/pule.h"
 
 namespace timetable {
 
@@ -47,27 +48,6 @@ struct MigawkaDnia {
 struct StanUkladania {
   bool jestZmiana2 = false;
   MigawkaDnia migawka;
-};
-
-// Where the records of a pool start, kept up to date by the placement's own
-// edits so that a record is found without searching the pool. It describes
-// the pool it was built from; a pool of another length, or a record that is
-// not where it says, makes it build itself again from the pool.
-class IndeksPuli {
- public:
-  // The record of `kod` as the first record of that code in the pool.
-  long znajdz(std::string_view pula, std::string_view kod);
-  // The pool changed by o characters at 1-based position x, inside the
-  // record starting before it: every later record moves by o.
-  void przesun(long x, long o);
-  void uniewaznij() { gotowy_ = false; }
-
- private:
-  void zbuduj(std::string_view pula);
-  bool gotowy_ = false;
-  size_t dlugosc_ = 0;
-  std::vector<long> poczatki_;
-  std::vector<int> numer_;  // by the code's two bytes: record number + 1, 0 none
 };
 
 struct KontekstUkladania {

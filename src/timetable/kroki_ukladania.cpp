@@ -133,62 +133,10 @@ bool kodMaly(std::string_view k) {
   return false;
 }
 
-long rekordPuli(std::string_view pula, std::string_view kod) {
-  if (kod.size() != 2) return znajdzRekord(pula, kod);
-  const auto naMiejscu = [&](size_t i) {
-    return i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ';
-  };
-  if (naMiejscu(0)) return 1;
-  for (size_t i = pula.find('*'); i != std::string_view::npos; i = pula.find('*', i + 1))
-    if (naMiejscu(i + 1)) return static_cast<long>(i + 2);
-  return 0;
-}
-
-void IndeksPuli::zbuduj(std::string_view pula) {
-  numer_.assign(65536, 0);
-  poczatki_.clear();
-  dlugosc_ = pula.size();
-  gotowy_ = true;
-  size_t b = 0;  // 0-based start of a record: the pool's start or right after a "*"
-  for (;;) {
-    if (b + 3 <= pula.size() && pula[b + 2] == ' ') {
-      const size_t n = static_cast<unsigned char>(pula[b]) * 256u + static_cast<unsigned char>(pula[b + 1]);
-      poczatki_.push_back(static_cast<long>(b + 1));
-      if (numer_[n] == 0) numer_[n] = static_cast<int>(poczatki_.size());
-    }
-    const size_t g = pula.find('*', b);
-    if (g == std::string_view::npos) break;
-    b = g + 1;
-  }
-}
-
-long IndeksPuli::znajdz(std::string_view pula, std::string_view kod) {
-  if (kod.size() != 2) return znajdzRekord(pula, kod);
-  const size_t n = static_cast<unsigned char>(kod[0]) * 256u + static_cast<unsigned char>(kod[1]);
-  for (int proba = 0; proba < 2; ++proba) {
-    if (!gotowy_ || dlugosc_ != pula.size() || proba == 1) zbuduj(pula);
-    const int nr = numer_[n];
-    if (nr == 0) return 0;
-    const long p = poczatki_[static_cast<size_t>(nr - 1)];
-    const size_t i = static_cast<size_t>(p - 1);
-    if (i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ' &&
-        (i == 0 || pula[i - 1] == '*'))
-      return p;
-  }
-  return 0;
-}
-
-void IndeksPuli::przesun(long x, long o) {
-  if (!gotowy_) return;
-  // The starts are in the pool's order: only those after x move.
-  for (auto it = std::upper_bound(poczatki_.begin(), poczatki_.end(), x); it != poczatki_.end(); ++it) *it += o;
-  dlugosc_ = static_cast<size_t>(static_cast<long>(dlugosc_) + o);
-}
-
 long rekordPuli(KontekstUkladania& c, const std::string& pula, std::string_view kod) {
   if (&pula == &c.plan.pulaKlas) return c.indeksKlas.znajdz(pula, kod);
   if (&pula == &c.plan.pulaNauczycieli) return c.indeksNauczycieli.znajdz(pula, kod);
-  return rekordPuli(std::string_view(pula), kod);
+  return znajdzRekord(pula, kod);
 }
 
 void zmianaPuli(KontekstUkladania& c, const std::string& pula, long x, long o) {

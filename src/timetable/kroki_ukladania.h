@@ -59,11 +59,9 @@ char zmianaKlasy(const KontekstUkladania& c, int k);
 int celKlasy(const KontekstUkladania& c, int k);
 // The class shown in the last grid column of the day, 0 when none.
 int ostatniaKlasaDnia(const KontekstUkladania& c);
-// The record of `kod` in a pool, as znajdzRekord finds it (at the start or
-// right after a "*"), looked for from record to record.
-long rekordPuli(std::string_view pula, std::string_view kod);
-// The same through the context's index of its pools (pula is
-// plan.pulaKlas or plan.pulaNauczycieli), and the index told of an edit.
+// The record of `kod` in a pool, as znajdzRekord finds it, through the
+// context's index of its pools (pula is plan.pulaKlas or
+// plan.pulaNauczycieli), and the index told of an edit.
 long rekordPuli(KontekstUkladania& c, const std::string& pula, std::string_view kod);
 void zmianaPuli(KontekstUkladania& c, const std::string& pula, long x, long o);
 // Whether a 2-character code stands anywhere in a text, in either case.

@@ -1,5 +1,6 @@
 #include "timetable/lekcja.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "shell/sloty.h"
 #include "timetable/blokady.h"
 #include "timetable/komorki_planu.h"
+#include "timetable/kontekst_ukladania.h"
+#include "timetable/kroki_ukladania.h"
 #include "timetable/pule.h"
 #include "timetable/sale.h"
 #include "timetable/ulozone_lekcje.h"
@@ -67,16 +70,57 @@ struct Cel {
   }
 };
 
-}  // namespace
+// Where a change finds pool records and teacher numbers: in the strings
+// themselves, or through the placement context's indexes, which then hear
+// of every pool edit. The indexes describe the plan's own pools, so they
+// serve only a change that works in place.
+struct Wyszukiwanie {
+  KontekstUkladania* c = nullptr;
 
-bool zwrocKlaseNauczycielowi(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C) {
-  const long rekord = znajdzRekord(pulaNauczycieli, kodNauczyciela);
+  long rekordKlasy(const Plan& p, std::string_view kod) const {
+    return c ? c->indeksKlas.znajdz(p.pulaKlas, kod) : znajdzRekord(p.pulaKlas, kod);
+  }
+  long rekordNauczyciela(std::string_view pula, std::string_view kod) const {
+    return c ? c->indeksNauczycieli.znajdz(pula, kod) : znajdzRekord(pula, kod);
+  }
+  int nauczyciel(const school_data::DaneSzkoly& s, std::string_view kod) const {
+    return c ? nauczycielKodu(*c, kod) : numerNauczyciela(s, kod);
+  }
+  void klasyZmienione(long rekord, long o) const {
+    if (c && o != 0) c->indeksKlas.przesun(rekord, o);
+  }
+  void nauczycieleZmienieni(long rekord, long o) const {
+    if (c && o != 0) c->indeksNauczycieli.przesun(rekord, o);
+  }
+};
+
+bool zwrocKlase(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C,
+                const Wyszukiwanie& w) {
+  const long rekord = w.rekordNauczyciela(pulaNauczycieli, kodNauczyciela);
   if (rekord == 0 || koniecRekordu(pulaNauczycieli, rekord) == 0) return false;
+  const size_t przed = pulaNauczycieli.size();
   oddajLekcjeNauczycielowi(pulaNauczycieli, rekord, C);
+  w.nauczycieleZmienieni(rekord, static_cast<long>(pulaNauczycieli.size()) - static_cast<long>(przed));
   return true;
 }
 
+MiejsceWpisu znajdzMiejsce(const Dokument& dok, int d, int R, int kolumna, std::string_view kod,
+                           const Wyszukiwanie& w);
+
+}  // namespace
+
+bool zwrocKlaseNauczycielowi(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C) {
+  return zwrocKlase(pulaNauczycieli, kodNauczyciela, C, {});
+}
+
 MiejsceWpisu znajdzMiejsce(const Dokument& dok, int d, int R, int kolumna, std::string_view kod) {
+  return znajdzMiejsce(dok, d, R, kolumna, kod, {});
+}
+
+namespace {
+
+MiejsceWpisu znajdzMiejsce(const Dokument& dok, int d, int R, int kolumna, std::string_view kod,
+                           const Wyszukiwanie& w) {
   const auto& s = dok.szk;
   const auto& p = dok.plan;
   const size_t D = static_cast<size_t>(d);
@@ -90,11 +134,11 @@ MiejsceWpisu znajdzMiejsce(const Dokument& dok, int d, int R, int kolumna, std::
   // and the pools as they stand now.
   const std::string stary = wez(p.planKlas[D], m.P, 2);
   m.staryKod = (stary == "==" || stary == "  ") ? std::string() : stary;
-  m.pozycjaKlasy = rekordKlasy(p, m.C);
+  m.pozycjaKlasy = w.rekordKlasy(p, m.C);
   if (m.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall);
   m.pulaKlasy = pozycjeRekordu(p.pulaKlas, m.pozycjaKlasy);
 
-  m.t = kod.size() == 2 ? numerNauczyciela(s, kod) : 0;
+  m.t = kod.size() == 2 ? w.nauczyciel(s, kod) : 0;
   m.f = m.t > 0 ? 4L * (m.t - 1) + 1 : 0;
   if (m.t > 0) {
     m.S = komorkaNauczyciela(s, m.t, R);
@@ -106,7 +150,7 @@ MiejsceWpisu znajdzMiejsce(const Dokument& dok, int d, int R, int kolumna, std::
   m.Q = indeksSlotu(s, d, R);
 
   if (!m.staryKod.empty()) {
-    m.tStary = numerNauczyciela(s, m.staryKod);
+    m.tStary = w.nauczyciel(s, m.staryKod);
     if (m.tStary == 0) {
       m.staryNieznany = true;
     } else {
@@ -116,6 +160,8 @@ MiejsceWpisu znajdzMiejsce(const Dokument& dok, int d, int R, int kolumna, std::
   }
   return m;
 }
+
+}  // namespace
 
 bool grupaZajetegoNauczyciela(const MiejsceWpisu& m, std::string_view kod) {
   return m.t > 0 && maleLitery(kod) && kod != "  " && m.T != ".." && m.T != "  ";
@@ -160,12 +206,14 @@ Okienka okienka(const Dokument& dok, int d, int r, long S, int k) {
 
 namespace {
 
-ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view kod, bool naMiejscu) {
+ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view kod, bool naMiejscu,
+                      KontekstUkladania* kontekst = nullptr) {
   const auto& s = dok.szk;
   auto& p = dok.plan;
   const size_t D = static_cast<size_t>(d);
   std::string wpis(kod);
-  MiejsceWpisu m = znajdzMiejsce(dok, d, R, kolumna, wpis);
+  const Wyszukiwanie w{naMiejscu ? kontekst : nullptr};
+  MiejsceWpisu m = znajdzMiejsce(dok, d, R, kolumna, wpis, w);
   if (grupaZajetegoNauczyciela(m, wpis)) wpis = "==";
 
   ZmianaWpisu z;
@@ -227,11 +275,14 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
     gStara = (m.flagaStara == '1' && m.O == 0) ? 1 : 0;
   }
   const long pw = szukaj(L, wpis);
+  // The class pool has not changed since the class's record was found.
   const auto zastapPozycje = [&] {
-    const long rekord = znajdzRekord(k.pulaKlas, m.C);
+    const long rekord = m.pozycjaKlasy;
     const long koniec = koniecRekordu(k.pulaKlas, rekord);
     if (rekord == 0 || koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall);
-    k.pulaKlas.replace(static_cast<size_t>(rekord + 2), static_cast<size_t>(koniec - rekord - 3), L);
+    const long dawne = koniec - rekord - 3;
+    k.pulaKlas.replace(static_cast<size_t>(rekord + 2), static_cast<size_t>(dawne), L);
+    w.klasyZmienione(rekord, static_cast<long>(L.size()) - dawne);
   };
   // Place or take out.
   const bool umiesc = pw > 0 && m.t > 0;
@@ -239,12 +290,14 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
   if (umiesc) {
     z.tekstKlasy = wpis;
     wytnij(L, 3, pw);
-    const long rn = znajdzRekord(k.pulaNauczycieli, wpis);
+    const long rn = w.rekordNauczyciela(k.pulaNauczycieli, wpis);
     const long kn = koniecRekordu(k.pulaNauczycieli, rn);
     const long pc = rn > 0 ? szukaj(k.pulaNauczycieli, m.C, rn) : 0;
     if (pc == 0 || pc > kn) throw platform::RuntimeError(platform::err::InvalidCall);
+    const size_t przed = k.pulaNauczycieli.size();
     wytnij(k.pulaNauczycieli, 3, pc);
-    if (!m.staryKod.empty() && !zwrocKlaseNauczycielowi(k.pulaNauczycieli, m.staryKod, m.C))
+    w.nauczycieleZmienieni(rn, static_cast<long>(k.pulaNauczycieli.size()) - static_cast<long>(przed));
+    if (!m.staryKod.empty() && !zwrocKlase(k.pulaNauczycieli, m.staryKod, m.C, w))
       throw platform::RuntimeError(platform::err::InvalidCall);
     zastapPozycje();
     if (m.O > 0) sala = wez(s.saleKlas, m.O + 2, 3);
@@ -256,7 +309,7 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
     gNowa = (m.flaga == '1' && m.O == 0) ? 1 : 0;
   } else {
     z.tekstKlasy = "==";
-    if (!m.staryKod.empty() && !L.empty() && !zwrocKlaseNauczycielowi(k.pulaNauczycieli, m.staryKod, m.C))
+    if (!m.staryKod.empty() && !L.empty() && !zwrocKlase(k.pulaNauczycieli, m.staryKod, m.C, w))
       throw platform::RuntimeError(platform::err::InvalidCall);
     zastapPozycje();
     pisz(k.planKlas, "==", m.P);
@@ -277,26 +330,53 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
   return z;
 }
 
-// One cell of the day's clearing: its unlocked lesson goes out.
-void wyczyscKomorke(Dokument& dok, int d, int r, int j, bool naMiejscu, CzyszczenieDnia& c) {
-  const auto& s = dok.szk;
-  const auto& p = dok.plan;
-  const long P = komorkaKlasy(s, r, p.klasaKolumny.get(j, d));
-  if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d)], P, 2))) return;
-  c.lekcjaWDniu = true;
-  const int kolumna = kolumnaBlokady(dok, d, j);
-  if (kolumna >= 1 && p.blokadyLekcji.get(kolumna, r, d)) return;
-  c.zmiany.push_back(zmienWpis(dok, d, r, j, "  ", naMiejscu));
-}
+// The day's clearing: the cells in the order rows then grid columns. The
+// lock column of every grid column is worked out once, as the clearing
+// writes no header row and no column map.
+class Czyszczenie {
+ public:
+  Czyszczenie(Dokument& dok, int d, KontekstUkladania* kontekst) : dok_(dok), d_(d), kontekst_(kontekst) {
+    const std::vector<int> kolumny = kolumnyKodow(dok, d);
+    const int n = dok.plan.liczbaKolumn[static_cast<size_t>(d)];
+    blokady_.assign(static_cast<size_t>(std::max(n, 0)) + 1, 0);
+    for (int j = 1; j <= n; ++j) blokady_[static_cast<size_t>(j)] = kolumnaBlokady(dok, d, j, kolumny);
+  }
 
-}  // namespace
+  // In place (one copy of the day kept by the caller) or on copies, where a
+  // lesson that fails is passed over.
+  CzyszczenieDnia wykonaj(bool naMiejscu) {
+    const auto& s = dok_.szk;
+    const int n = dok_.plan.liczbaKolumn[static_cast<size_t>(d_)];
+    CzyszczenieDnia c;
+    for (int r = 1; r <= s.liczbaLekcji; ++r)
+      for (int j = 1; j <= n; ++j) {
+        if (naMiejscu)
+          komorka(r, j, true, c);
+        else
+          platform::step([&] { komorka(r, j, false, c); });
+      }
+    return c;
+  }
 
-ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_view kod) {
-  return zmienWpis(dok, d, R, kolumna, kod, false);
-}
+ private:
+  // One cell: its unlocked lesson goes out.
+  void komorka(int r, int j, bool naMiejscu, CzyszczenieDnia& c) {
+    const auto& p = dok_.plan;
+    const long P = komorkaKlasy(dok_.szk, r, p.klasaKolumny.get(j, d_));
+    if (wolnaLubZamknieta(wez(p.planKlas[static_cast<size_t>(d_)], P, 2))) return;
+    c.lekcjaWDniu = true;
+    const int kolumna = blokady_[static_cast<size_t>(j)];
+    if (kolumna >= 1 && p.blokadyLekcji.get(kolumna, r, d_)) return;
+    c.zmiany.push_back(zmienWpis(dok_, d_, r, j, "  ", naMiejscu, kontekst_));
+  }
 
-CzyszczenieDnia wyczyscDzien(Dokument& dok, int d) {
-  const auto& s = dok.szk;
+  Dokument& dok_;
+  int d_;
+  KontekstUkladania* kontekst_;
+  std::vector<int> blokady_;
+};
+
+CzyszczenieDnia wyczyscDzien(Dokument& dok, int d, KontekstUkladania* kontekst) {
   auto& p = dok.plan;
   const size_t D = static_cast<size_t>(d);
   // The automatic placement clears a day dozens of times a press, and a copy
@@ -311,20 +391,30 @@ CzyszczenieDnia wyczyscDzien(Dokument& dok, int d) {
   std::vector<float> lekcje;
   lekcje.reserve(dok.ndg.rozliczenia.size());
   for (const auto& r : dok.ndg.rozliczenia) lekcje.push_back(r.lekcjeZPlanu[indeks]);
-  CzyszczenieDnia c;
+  Czyszczenie czyszczenie(dok, d, kontekst);
   try {
-    for (int r = 1; r <= s.liczbaLekcji; ++r)
-      for (int j = 1; j <= p.liczbaKolumn[D]; ++j) wyczyscKomorke(dok, d, r, j, true, c);
-    return c;
+    return czyszczenie.wykonaj(true);
   } catch (...) {
   }
   Kopie(dzien).przejmij(p, D);
   dok.ndg.rozliczenia.resize(lekcje.size());
   for (size_t t = 0; t < lekcje.size(); ++t) dok.ndg.rozliczenia[t].lekcjeZPlanu[indeks] = lekcje[t];
-  c = CzyszczenieDnia();
-  for (int r = 1; r <= s.liczbaLekcji; ++r)
-    for (int j = 1; j <= p.liczbaKolumn[D]; ++j) platform::step([&] { wyczyscKomorke(dok, d, r, j, false, c); });
-  return c;
+  // The indexes followed the edits that were undone.
+  if (kontekst) {
+    kontekst->indeksKlas.uniewaznij();
+    kontekst->indeksNauczycieli.uniewaznij();
+  }
+  return czyszczenie.wykonaj(false);
 }
+
+}  // namespace
+
+ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_view kod) {
+  return zmienWpis(dok, d, R, kolumna, kod, false);
+}
+
+CzyszczenieDnia wyczyscDzien(Dokument& dok, int d) { return wyczyscDzien(dok, d, nullptr); }
+
+CzyszczenieDnia wyczyscDzien(KontekstUkladania& c, int d) { return wyczyscDzien(c.dok, d, &c); }
 
 }  // namespace timetable

@@ -12,6 +12,8 @@
 
 namespace timetable {
 
+struct KontekstUkladania;
+
 // Gives one lesson of class column C back to the pool record of teacher
 // `kodNauczyciela` (in that case). False when the teacher has no record.
 bool zwrocKlaseNauczycielowi(std::string& pulaNauczycieli, std::string_view kodNauczyciela, std::string_view C);
@@ -102,5 +104,9 @@ struct CzyszczenieDnia {
   bool lekcjaWDniu = false;
 };
 CzyszczenieDnia wyczyscDzien(Dokument& dok, int d);
+// The same for the automatic placement: the pool records and the teacher
+// numbers come from the context's indexes, which the clearing keeps up to
+// date (or drops, when it had to fall back on the lesson-by-lesson road).
+CzyszczenieDnia wyczyscDzien(KontekstUkladania& c, int d);
 
 }  // namespace timetable

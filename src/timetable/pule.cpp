@@ -33,11 +33,61 @@ long indeksSlotu(const school_data::DaneSzkoly& s, int d, int r) {
 
 long znajdzRekord(std::string_view pula, std::string_view kod) {
   if (kod.empty()) return 0;
-  std::string szukany(kod);
-  szukany += ' ';
-  for (long p = szukaj(pula, szukany); p > 0; p = szukaj(pula, szukany, p + 1))
-    if (p == 1 || pula[static_cast<size_t>(p - 2)] == '*') return p;
+  // A record starts at the pool's start or right after a "*": those places
+  // are walked in order, which finds the same first record as a search for
+  // "code " with the "*" checked before it, without looking into the items.
+  const size_t n = kod.size();
+  const auto pasuje = [&](size_t i) {
+    if (pula.size() - i <= n || pula[i] != kod[0] || pula[i + n] != ' ') return false;
+    for (size_t j = 1; j < n; ++j)
+      if (pula[i + j] != kod[j]) return false;
+    return true;
+  };
+  if (pasuje(0)) return 1;
+  for (size_t g = pula.find('*'); g != std::string_view::npos; g = pula.find('*', g + 1))
+    if (pasuje(g + 1)) return static_cast<long>(g) + 2;
   return 0;
+}
+
+void IndeksPuli::zbuduj(std::string_view pula) {
+  numer_.assign(65536, 0);
+  poczatki_.clear();
+  dlugosc_ = pula.size();
+  gotowy_ = true;
+  size_t b = 0;  // 0-based start of a record: the pool's start or right after a "*"
+  for (;;) {
+    if (b + 3 <= pula.size() && pula[b + 2] == ' ') {
+      const size_t n = static_cast<unsigned char>(pula[b]) * 256u + static_cast<unsigned char>(pula[b + 1]);
+      poczatki_.push_back(static_cast<long>(b + 1));
+      if (numer_[n] == 0) numer_[n] = static_cast<int>(poczatki_.size());
+    }
+    const size_t g = pula.find('*', b);
+    if (g == std::string_view::npos) break;
+    b = g + 1;
+  }
+}
+
+long IndeksPuli::znajdz(std::string_view pula, std::string_view kod) {
+  if (kod.size() != 2) return znajdzRekord(pula, kod);
+  const size_t n = static_cast<unsigned char>(kod[0]) * 256u + static_cast<unsigned char>(kod[1]);
+  for (int proba = 0; proba < 2; ++proba) {
+    if (!gotowy_ || dlugosc_ != pula.size() || proba == 1) zbuduj(pula);
+    const int nr = numer_[n];
+    if (nr == 0) return 0;
+    const long p = poczatki_[static_cast<size_t>(nr - 1)];
+    const size_t i = static_cast<size_t>(p - 1);
+    if (i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ' &&
+        (i == 0 || pula[i - 1] == '*'))
+      return p;
+  }
+  return 0;
+}
+
+void IndeksPuli::przesun(long x, long o) {
+  if (!gotowy_) return;
+  // The starts are in the pool's order: only those after x move.
+  for (auto it = std::upper_bound(poczatki_.begin(), poczatki_.end(), x); it != poczatki_.end(); ++it) *it += o;
+  dlugosc_ = static_cast<size_t>(static_cast<long>(dlugosc_) + o);
 }
 
 long rekordKlasy(const Plan& p, std::string_view kodKlasy) { return znajdzRekord(p.pulaKlas, kodKlasy); }

@@ -9,6 +9,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "school_data/dane_szkoly.h"
 #include "timetable/plan.h"
@@ -39,6 +40,28 @@ long koniecRekordu(std::string_view pula, long rekord);
 // The items of the record at `rekord` (after its code and blank, up to and
 // not including its "*").
 std::string pozycjeRekordu(std::string_view pula, long rekord);
+
+// Where the records of a pool start, kept up to date by the edits of the
+// automatic placement (its steps and its clearing of a day) so that a record
+// is found without searching the pool. It describes
+// the pool it was built from; a pool of another length, or a record that is
+// not where it says, makes it build itself again from the pool.
+class IndeksPuli {
+ public:
+  // The record of `kod` as the first record of that code in the pool.
+  long znajdz(std::string_view pula, std::string_view kod);
+  // The pool changed by o characters at 1-based position x, inside the
+  // record starting before it: every later record moves by o.
+  void przesun(long x, long o);
+  void uniewaznij() { gotowy_ = false; }
+
+ private:
+  void zbuduj(std::string_view pula);
+  bool gotowy_ = false;
+  size_t dlugosc_ = 0;
+  std::vector<long> poczatki_;
+  std::vector<int> numer_;  // by the code's two bytes: record number + 1, 0 none
+};
 
 // The number of lessons still to place of the teacher whose code (either
 // case) is given: his whole-class and his group record together.

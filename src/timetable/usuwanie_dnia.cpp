@@ -17,10 +17,9 @@ void puleZmienione(KontekstUkladania& c) {
 void wyczyscDzien(KontekstUkladania& c) {
   // The clearing marks the plan changed, as a cleared cell does.
   c.szk.lekcjeZmienione = true;
-  const CzyszczenieDnia z = wyczyscDzien(c.dok, c.dzien);
+  const CzyszczenieDnia z = wyczyscDzien(c, c.dzien);
   for (const ZmianaWpisu& w : z.zmiany)
     if (w.odmowa == Odmowa::Brak) ++c.usuniete;
-  puleZmienione(c);
   c.wiersz = 2;
   c.kolumna = 1;
 }
