@@ -36,7 +36,7 @@ long szukaj(std::string_view s, std::string_view t, long start) {
   if (start < 1) start = 1;
   if (start > static_cast<long>(s.size())) return 0;
   if (t.empty()) return start;
-  size_t p = s.find(t, static_cast<size_t>(start - 1));
+  size_t p = t.size() == 1 ? s.find(t[0], static_cast<size_t>(start - 1)) : s.find(t, static_cast<size_t>(start - 1));
   return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
 }
 

@@ -19,6 +19,12 @@ inline std::string wez(std::string_view s, long pos, long n) {
   return std::string(s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(n)));
 }
 
+// One character of a cell.
+inline char znak(std::string_view s, long pos) {
+  sprawdzZakres(s, pos, 1);
+  return s[static_cast<size_t>(pos - 1)];
+}
+
 inline void pisz(std::string& s, std::string_view t, long pos) {
   sprawdzZakres(s, pos, static_cast<long>(t.size()));
   s.replace(static_cast<size_t>(pos - 1), t.size(), t);

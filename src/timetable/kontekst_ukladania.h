@@ -88,9 +88,13 @@ struct KontekstUkladania {
   mutable std::vector<int> celKolumn;
   // The records of both pools.
   IndeksPuli indeksKlas, indeksNauczycieli;
-  // Teacher numbers by the two bytes of a code in either case, and class
-  // columns by their code, looked up once (0 none, -1 not yet looked up).
+  // Teacher numbers by the two bytes of a code in either case, class
+  // columns by their code, looked up once (0 none, -1 not yet looked up),
+  // and the place of a class's reserved room in saleKlas the same way (for
+  // the saleKlas it was looked up in).
   std::vector<int> nauczycielWgKodu, kolumnaWgKodu;
+  std::vector<int> salaWgKodu;
+  std::string saleKlasZnane;
   // The working copy of a class's items while a cell is filled.
   std::string lista;
 };

@@ -30,10 +30,10 @@ void dodajDoLicznika(std::string& s, long Q, int o) {
 
 // The class's reserved room (3 characters after its code in saleKlas), or
 // 3 blanks; the twin column's lower-case code finds none.
-std::string salaKlasy(const school_data::DaneSzkoly& s, std::string_view kodKlasy, bool& zarezerwowana) {
-  const long O = szukaj(s.saleKlas, kodKlasy);
+std::string salaKlasy(KontekstUkladania& c, std::string_view kodKlasy, bool& zarezerwowana) {
+  const long O = salaKodu(c, kodKlasy);
   zarezerwowana = O > 0;
-  return O > 0 ? wez(s.saleKlas, O + 2, 3) : std::string("   ");
+  return O > 0 ? wez(c.szk.saleKlas, O + 2, 3) : std::string("   ");
 }
 
 // The class column of a code: its 2-character place in kodyKlas, 0 for none.
@@ -48,8 +48,8 @@ int kolumnaKoduW(const school_data::DaneSzkoly& s, std::string_view kod) {
 // (with or without its own room) at slot Q.
 bool salaDostepna(const KontekstUkladania& c, char flaga, bool zarezerwowana, long Q) {
   const auto& s = c.szk;
-  if (flaga == '0' && kod48(wez(c.plan.lekcjeBezSali, Q, 1)[0]) >= s.limitBezSali) return false;
-  if (flaga == '1' && !zarezerwowana && kod48(wez(c.plan.zajeteSale, Q, 1)[0]) >= s.liczbaSal) return false;
+  if (flaga == '0' && kod48(znak(c.plan.lekcjeBezSali, Q)) >= s.limitBezSali) return false;
+  if (flaga == '1' && !zarezerwowana && kod48(znak(c.plan.zajeteSale, Q)) >= s.liczbaSal) return false;
   return true;
 }
 
@@ -91,13 +91,13 @@ void zapiszLekcje(KontekstUkladania& c, const Lekcja& l, bool drugiPrzebiegZOkie
   auto& p = c.plan;
   const size_t D = static_cast<size_t>(l.d);
   bool zarezerwowana = false;
-  const std::string sala = salaKlasy(s, l.kodKlasy, zarezerwowana);
+  const std::string sala = salaKlasy(c, l.kodKlasy, zarezerwowana);
   pisz(p.planNauczycieli[D], l.kodKlasy + sala, l.S);
   pisz(p.planKlas[D], l.kodNauczyciela, l.P);
   pisz(p.planKlasPrzedmiotow[D], l.kodNauczyciela + " " + sala, pozycjaPrzedmiotuKomorki(l.P));
   c.ndg.rekord(l.t).lekcjeZPlanu[static_cast<size_t>(overtime::RozliczenieNauczyciela::indeks(1, l.d))] += 1;
   const long b = 4L * (l.t - 1) + 1;
-  const char flaga = wez(s.kodyNauczycieli, b + 2, 1)[0];
+  const char flaga = znak(s.kodyNauczycieli, b + 2);
   const long Q = indeksSlotu(s, l.d, l.r);
   if (flaga == '1' && !zarezerwowana) dodajDoLicznika(p.zajeteSale, Q, 1);
   if (flaga == '0') dodajDoLicznika(p.lekcjeBezSali, Q, 1);
@@ -197,7 +197,7 @@ std::string_view wierszPlanu(const KontekstUkladania& c, int r) {
 }
 
 char zmianaKlasy(const KontekstUkladania& c, int k) {
-  return wez(c.plan.planKlas[static_cast<size_t>(c.dzien)], 3L * k, 1)[0];
+  return znak(c.plan.planKlas[static_cast<size_t>(c.dzien)], 3L * k);
 }
 
 int celKlasy(const KontekstUkladania& c, int k) {
@@ -270,6 +270,20 @@ int kolumnaKodu(KontekstUkladania& c, std::string_view kod) {
   return k;
 }
 
+long salaKodu(KontekstUkladania& c, std::string_view kod) {
+  const std::string& sk = c.szk.saleKlas;
+  if (kod.size() != 2) return szukaj(sk, kod);
+  // The list is short next to the search; the places found hold for it alone.
+  auto& m = c.salaWgKodu;
+  if (m.empty() || c.saleKlasZnane != sk) {
+    m.assign(65536, -1);
+    c.saleKlasZnane = sk;
+  }
+  int& O = m[kluczKodu(kod)];
+  if (O < 0) O = static_cast<int>(szukaj(sk, kod));
+  return O;
+}
+
 std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
   auto& pula = c.plan.pulaKlas;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
@@ -320,7 +334,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
                                kodMaly(kodKolumny);
   const std::string_view lewa = jestBlizniakiem ? wiersz.substr(static_cast<size_t>(3 * (k - 2)), 2) : std::string_view();
   bool zarezerwowana = false;
-  salaKlasy(s, kodKolumny, zarezerwowana);
+  salaKlasy(c, kodKolumny, zarezerwowana);
   const long Q = indeksSlotu(s, d, r);
   const Separatory separatory(wiersz);
 
@@ -338,7 +352,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
       const char* komorkaN = c.plan.planNauczycieli[D].data() + (S - 1);
       if (!(komorkaN[0] == '.' && komorkaN[1] == '.')) {
         okienkaNauczycielaAuto(c, d, r, S, 1);
-        const char cyfra = wez(s.kodyNauczycieli, b + 3, 1)[0];
+        const char cyfra = znak(s.kodyNauczycieli, b + 3);
         if (!okienkaPasuja(c, cyfra, przebieg)) {
           ostatniBezOkienek = true;
         } else {
@@ -360,7 +374,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
-          const char flaga = wez(s.kodyNauczycieli, b + 2, 1)[0];
+          const char flaga = znak(s.kodyNauczycieli, b + 2);
           if (!wWierszu && !obokGrup && salaDostepna(c, flaga, zarezerwowana, Q)) {
             const bool zOkienkiem = przebieg == 2 && c.okienkoGora + c.okienkoDol == 1;
             zdejmijIObroc(lista, f, e);
@@ -387,7 +401,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
   const int nK = s.liczbaKolumnKlas();
   std::string& lista = tryb == 2 ? calaKlasa : grupy;
   const int t = static_cast<int>((b - 1) / 4 + 1);
-  const char flaga = wez(s.kodyNauczycieli, b + 2, 1)[0];
+  const char flaga = znak(s.kodyNauczycieli, b + 2);
   const long Q = indeksSlotu(s, d, r);
   const std::string kodLekcji(kod);
 
@@ -413,13 +427,13 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
                 (r >= s.zmiana2Od || wartoscZnaku(zmianaKlasy(c, k)) <= 1);
         if (dalej) {
           okienkaNauczycielaAuto(c, d, r, S, 1);
-          const char cyfra = wez(s.kodyNauczycieli, b + 3, 1)[0];
+          const char cyfra = znak(s.kodyNauczycieli, b + 3);
           if (!okienkaPasuja(c, cyfra, przebieg)) {
             ostatniBezOkienek = true;
           } else {
             ostatniBezOkienek = false;
             bool zarezerwowana = false;
-            salaKlasy(s, c.kodKlasy, zarezerwowana);
+            salaKlasy(c, c.kodKlasy, zarezerwowana);
             if (salaDostepna(c, flaga, zarezerwowana, Q)) {
               const bool zOkienkiem = przebieg == 2 && c.okienkoGora + c.okienkoDol == 1;
               const Lekcja l{t, kodLekcji, k, c.kodKlasy, r, d, P, S};

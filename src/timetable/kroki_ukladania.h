@@ -74,5 +74,8 @@ int nauczycielKodu(const school_data::DaneSzkoly& s, std::string_view kod);
 int nauczycielKodu(KontekstUkladania& c, std::string_view kod);
 // The class column of a code in kodyKlas (2 characters a column), 0 none.
 int kolumnaKodu(KontekstUkladania& c, std::string_view kod);
+// Where a class's code stands in saleKlas (its reserved room follows it),
+// 0 for none, remembered by the context like the two above.
+long salaKodu(KontekstUkladania& c, std::string_view kod);
 
 }  // namespace timetable

@@ -86,6 +86,9 @@ struct Wyszukiwanie {
   int nauczyciel(const school_data::DaneSzkoly& s, std::string_view kod) const {
     return c ? nauczycielKodu(*c, kod) : numerNauczyciela(s, kod);
   }
+  long salaKlasy(const school_data::DaneSzkoly& s, std::string_view kod) const {
+    return c ? salaKodu(*c, kod) : szukaj(s.saleKlas, kod);
+  }
   void klasyZmienione(long rekord, long o) const {
     if (c && o != 0) c->indeksKlas.przesun(rekord, o);
   }
@@ -146,7 +149,7 @@ MiejsceWpisu znajdzMiejsce(const Dokument& dok, int d, int R, int kolumna, std::
     m.N = nazwiskoNauczyciela(s, m.t);
     m.flaga = flagaSali(s, m.t);
   }
-  m.O = szukaj(s.saleKlas, m.C);
+  m.O = w.salaKlasy(s, m.C);
   m.Q = indeksSlotu(s, d, R);
 
   if (!m.staryKod.empty()) {
@@ -251,7 +254,7 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
   // to the free rooms of the slot, the teacher's cell.
   if (m.tStary > 0) {
     if (m.flagaStara == '0' && wez(k.planNauczycieli, m.SStary, 5) != "     ")
-      pisz(k.lekcjeBezSali, std::string(1, znak48(kod48(wez(k.lekcjeBezSali, Q, 1)[0]) - 1)), Q);
+      pisz(k.lekcjeBezSali, std::string(1, znak48(kod48(znak(k.lekcjeBezSali, Q)) - 1)), Q);
     const std::string sala = shell::przytnij(wez(k.planNauczycieli, m.SStary + 2, 3));
     const std::string wpisSali = shell::wPrawo(sala, 3) + "_";
     if (shell::wartosc(sala) > 0 && szukaj(s.saleOgolne, wpisSali) > 0) {
@@ -274,7 +277,8 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
       L.insert(0, m.staryKod + ".");
     gStara = (m.flagaStara == '1' && m.O == 0) ? 1 : 0;
   }
-  const long pw = szukaj(L, wpis);
+  // Only a code of a teacher is placed.
+  const long pw = m.t > 0 ? szukaj(L, wpis) : 0;
   // The class pool has not changed since the class's record was found.
   const auto zastapPozycje = [&] {
     const long rekord = m.pozycjaKlasy;
@@ -302,7 +306,7 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
     zastapPozycje();
     if (m.O > 0) sala = wez(s.saleKlas, m.O + 2, 3);
     if (m.flaga == '0' && wez(k.planNauczycieli, m.S, 5) == "     ")
-      pisz(k.lekcjeBezSali, std::string(1, znak48(kod48(wez(k.lekcjeBezSali, Q, 1)[0]) + 1)), Q);
+      pisz(k.lekcjeBezSali, std::string(1, znak48(kod48(znak(k.lekcjeBezSali, Q)) + 1)), Q);
     pisz(k.planNauczycieli, m.C + sala, m.S);
     pisz(k.planKlas, z.tekstKlasy, m.P);
     pisz(k.planPrzedmiotow, z.tekstKlasy + " " + sala, m.pozycjaPrzedmiotu);
@@ -315,7 +319,7 @@ ZmianaWpisu zmienWpis(Dokument& dok, int d, int R, int kolumna, std::string_view
     pisz(k.planKlas, "==", m.P);
     pisz(k.planPrzedmiotow, "==    ", m.pozycjaPrzedmiotu);
   }
-  pisz(k.zajeteSale, std::string(1, znak48(kod48(wez(k.zajeteSale, Q, 1)[0]) - gStara + gNowa)), Q);
+  pisz(k.zajeteSale, std::string(1, znak48(kod48(znak(k.zajeteSale, Q)) - gStara + gNowa)), Q);
 
   // Everything worked out: the structures change together.
   if (kopie) kopie->przejmij(p, D);
