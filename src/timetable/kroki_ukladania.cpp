@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
@@ -58,6 +61,14 @@ bool salaDostepna(const KontekstUkladania& c, char flaga, bool zarezerwowana, lo
 bool okienkaPasuja(const KontekstUkladania& c, char cyfraOkienka, int przebieg) {
   const int suma = c.okienkoGora + c.okienkoDol;
   return suma == 0 || (wartoscZnaku(cyfraOkienka) < 1 && suma == przebieg - 1);
+}
+
+// The next "." of a list from position od on, 0 when none: the runs are a
+// few items long, shorter than a library search is worth.
+long kropka(std::string_view lista, long od) {
+  for (size_t i = z(od); i < lista.size(); ++i)
+    if (lista[i] == '.') return static_cast<long>(i) + 1;
+  return 0;
 }
 
 struct Lekcja {
@@ -169,9 +180,18 @@ bool kodWTekscie(std::string_view tekst, std::string_view kod, const Separatory&
   const size_t krok = tylkoKomorki ? 3 : 1;
   const size_t n = tekst.size();
   const char* t = tekst.data();
+  // Both characters at once, as one 16-bit value.
+  const auto para = [](char a, char b) {
+    const char d[2] = {a, b};
+    std::uint16_t v;
+    std::memcpy(&v, d, 2);
+    return v;
+  };
+  const std::uint16_t wielka = para(u0, u1), mala = para(m0, m1);
   for (size_t i = 0; i + 1 < n; i += krok) {
-    const char a = t[i], b = t[i + 1];
-    if ((a == u0 && b == u1) || (a == m0 && b == m1)) return true;
+    std::uint16_t v;
+    std::memcpy(&v, t + i, 2);
+    if (v == wielka || v == mala) return true;
   }
   return false;
 }
@@ -266,7 +286,11 @@ int kolumnaKodu(KontekstUkladania& c, std::string_view kod) {
   if (m.empty()) m.assign(65536, -1);
   int& k = m[kluczKodu(kod)];
   const std::string& kk = c.szk.kodyKlas;
-  if (k < 0 || (k > 0 && kk.compare(2 * static_cast<size_t>(k - 1), 2, kod) != 0)) k = kolumnaKoduW(c.szk, kod);
+  const auto zgodna = [&](int n) {
+    const size_t i = 2 * static_cast<size_t>(n - 1);
+    return i + 2 <= kk.size() && kk[i] == kod[0] && kk[i + 1] == kod[1];
+  };
+  if (k < 0 || (k > 0 && !zgodna(k))) k = kolumnaKoduW(c.szk, kod);
   return k;
 }
 
@@ -336,12 +360,14 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
   bool zarezerwowana = false;
   salaKlasy(c, kodKolumny, zarezerwowana);
   const long Q = indeksSlotu(s, d, r);
-  const Separatory separatory(wiersz);
+  // The row's separators, read at the first code looked for in it (the row
+  // does not change before a lesson is placed).
+  std::optional<Separatory> separatory;
 
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     bool ostatniBezOkienek = false;  // the last candidate that reached the gap test failed it
     long e = 1;
-    long f = szukaj(lista, ".");
+    long f = kropka(lista, 1);
     while (f > 0) {
       const std::string kod = wez(lista, f - 2, 2);
       const int t = nauczycielKodu(c, kod);
@@ -370,7 +396,10 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
                          (platform::upper(a) != a) == (platform::upper(b) != b);
             }
           }
-          if (!wWierszu) wWierszu = kodWTekscie(wiersz, kod, separatory);
+          if (!wWierszu) {
+            if (!separatory) separatory.emplace(wiersz);
+            wWierszu = kodWTekscie(wiersz, kod, *separatory);
+          }
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
@@ -388,7 +417,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
       }
       if (f == static_cast<long>(lista.size())) break;
       e = f;
-      f = szukaj(lista, ".", f + 1);
+      f = kropka(lista, f + 1);
     }
     if (!ostatniBezOkienek) break;
   }
@@ -408,7 +437,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     bool ostatniBezOkienek = false;
     long e = 1;
-    long f = szukaj(lista, ".");
+    long f = kropka(lista, 1);
     while (f > 0) {
       c.kodKlasy = wez(lista, f - 2, 2);
       c.nrKlasy = kolumnaKodu(c, c.kodKlasy);
@@ -448,7 +477,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
       }
       if (f == static_cast<long>(lista.size())) break;
       e = f;
-      f = szukaj(lista, ".", f + 1);
+      f = kropka(lista, f + 1);
     }
     if (!ostatniBezOkienek) break;
   }

@@ -371,7 +371,9 @@ class Czyszczenie {
     c.lekcjaWDniu = true;
     const int kolumna = blokady_[static_cast<size_t>(j)];
     if (kolumna >= 1 && p.blokadyLekcji.get(kolumna, r, d_)) return;
-    c.zmiany.push_back(zmienWpis(dok_, d_, r, j, "  ", naMiejscu, kontekst_));
+    ZmianaWpisu z = zmienWpis(dok_, d_, r, j, "  ", naMiejscu, kontekst_);
+    if (z.odmowa == Odmowa::Brak) ++c.usuniete;
+    if (!kontekst_) c.zmiany.push_back(std::move(z));
   }
 
   Dokument& dok_;

@@ -97,16 +97,19 @@ ZmianaWpisu wpiszLekcje(Dokument& dok, int d, int R, int kolumna, std::string_vi
 
 // Takes every unlocked lesson of day d out through wpiszLekcje, row by row
 // and grid column by column, asking nothing; a cell that fails is passed
-// over. `zmiany` are the changes in their order; `lekcjaWDniu` tells whether
-// the day held any lesson, locked or not.
+// over. `zmiany` are the changes in their order, `usuniete` the lessons
+// taken out; `lekcjaWDniu` tells whether the day held any lesson, locked or
+// not.
 struct CzyszczenieDnia {
   std::vector<ZmianaWpisu> zmiany;
+  long usuniete = 0;
   bool lekcjaWDniu = false;
 };
 CzyszczenieDnia wyczyscDzien(Dokument& dok, int d);
-// The same for the automatic placement: the pool records and the teacher
-// numbers come from the context's indexes, which the clearing keeps up to
-// date (or drops, when it had to fall back on the lesson-by-lesson road).
+// The same for the automatic placement, which shows no change: `zmiany`
+// stays empty. The pool records and the teacher numbers come from the
+// context's indexes, which the clearing keeps up to date (or drops, when it
+// had to fall back on the lesson-by-lesson road).
 CzyszczenieDnia wyczyscDzien(KontekstUkladania& c, int d);
 
 }  // namespace timetable

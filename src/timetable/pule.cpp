@@ -1,6 +1,7 @@
 #include "timetable/pule.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/cp1250.h"
 #include "shell/sloty.h"
@@ -52,13 +53,14 @@ long znajdzRekord(std::string_view pula, std::string_view kod) {
 void IndeksPuli::zbuduj(std::string_view pula) {
   numer_.assign(65536, 0);
   poczatki_.clear();
+  ostatni_ = 0;
   dlugosc_ = pula.size();
   gotowy_ = true;
   size_t b = 0;  // 0-based start of a record: the pool's start or right after a "*"
   for (;;) {
     if (b + 3 <= pula.size() && pula[b + 2] == ' ') {
       const size_t n = static_cast<unsigned char>(pula[b]) * 256u + static_cast<unsigned char>(pula[b + 1]);
-      poczatki_.push_back(static_cast<long>(b + 1));
+      poczatki_.push_back(static_cast<std::int32_t>(b + 1));
       if (numer_[n] == 0) numer_[n] = static_cast<int>(poczatki_.size());
     }
     const size_t g = pula.find('*', b);
@@ -77,16 +79,26 @@ long IndeksPuli::znajdz(std::string_view pula, std::string_view kod) {
     const long p = poczatki_[static_cast<size_t>(nr - 1)];
     const size_t i = static_cast<size_t>(p - 1);
     if (i + 3 <= pula.size() && pula[i] == kod[0] && pula[i + 1] == kod[1] && pula[i + 2] == ' ' &&
-        (i == 0 || pula[i - 1] == '*'))
+        (i == 0 || pula[i - 1] == '*')) {
+      ostatni_ = static_cast<size_t>(nr - 1);
       return p;
+    }
   }
   return 0;
 }
 
 void IndeksPuli::przesun(long x, long o) {
   if (!gotowy_) return;
-  // The starts are in the pool's order: only those after x move.
-  for (auto it = std::upper_bound(poczatki_.begin(), poczatki_.end(), x); it != poczatki_.end(); ++it) *it += o;
+  // The starts are in the pool's order: only those after x move. An edit
+  // mostly falls in the record found last.
+  const size_t n = poczatki_.size();
+  size_t od;
+  if (ostatni_ < n && poczatki_[ostatni_] <= x && (ostatni_ + 1 == n || poczatki_[ostatni_ + 1] > x))
+    od = ostatni_ + 1;
+  else
+    od = static_cast<size_t>(std::upper_bound(poczatki_.begin(), poczatki_.end(), x) - poczatki_.begin());
+  const auto p = static_cast<std::int32_t>(o);
+  for (size_t i = od; i < n; ++i) poczatki_[i] += p;
   dlugosc_ = static_cast<size_t>(static_cast<long>(dlugosc_) + o);
 }
 

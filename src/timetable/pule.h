@@ -7,6 +7,7 @@
 // and whose others end in a blank: "1A AB AB AB.CD.ef ef.*".
 // All positions are 1-based; 0 means "not found".
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,8 @@ class IndeksPuli {
   void zbuduj(std::string_view pula);
   bool gotowy_ = false;
   size_t dlugosc_ = 0;
-  std::vector<long> poczatki_;
+  std::vector<std::int32_t> poczatki_;
+  size_t ostatni_ = 0;  // the record znajdz found last
   std::vector<int> numer_;  // by the code's two bytes: record number + 1, 0 none
 };
 

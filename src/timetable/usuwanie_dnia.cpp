@@ -17,9 +17,7 @@ void puleZmienione(KontekstUkladania& c) {
 void wyczyscDzien(KontekstUkladania& c) {
   // The clearing marks the plan changed, as a cleared cell does.
   c.szk.lekcjeZmienione = true;
-  const CzyszczenieDnia z = wyczyscDzien(c, c.dzien);
-  for (const ZmianaWpisu& w : z.zmiany)
-    if (w.odmowa == Odmowa::Brak) ++c.usuniete;
+  c.usuniete += wyczyscDzien(c, c.dzien).usuniete;
   c.wiersz = 2;
   c.kolumna = 1;
 }
