@@ -259,6 +259,25 @@ TEST(KodWTekscie, ACodeIsFoundInEitherCaseAnywhereInTheRowAlsoAcrossACellBoundar
     if (std::string_view(p.kod).size() == 2) EXPECT_EQ(kodWTekscie(p.tekst, p.kod), p.jest) << p.tekst << " " << p.kod;
 }
 
+TEST(KodWTekscie, ALongRowIsReadToItsLastPlaceAndAMixedCaseIsNoMatch) {
+  // 40 cells, read many characters at a time: the code at every place,
+  // including those that straddle a block of characters and the last one.
+  const std::string wiersz = [] {
+    std::string w;
+    for (int i = 0; i < 40; ++i) w += "==\t";
+    return w;
+  }();
+  EXPECT_FALSE(kodWTekscie(wiersz, "AB"));
+  for (size_t p = 0; p + 2 <= wiersz.size(); ++p) {
+    std::string w = wiersz;
+    w.replace(p, 2, "ab");
+    EXPECT_TRUE(kodWTekscie(w, "AB")) << p;
+    w.replace(p, 2, "aB");
+    EXPECT_FALSE(kodWTekscie(w, "AB")) << p;
+    EXPECT_FALSE(kodWTekscie(w, "ab")) << p;
+  }
+}
+
 TEST_F(JednaKlasa, AStepThatFailsLeavesTheClassPoolWhole) {
   // ZZ is no teacher's code: the step fails on it, and the class keeps all
   // its lessons to place.

@@ -155,50 +155,36 @@ void zmianaPuli(KontekstUkladania& c, const std::string& pula, long x, long o) {
   if (&pula == &c.plan.pulaNauczycieli) c.indeksNauczycieli.przesun(x, o);
 }
 
-namespace {
-
-// The separators between a row's 3-character cells, as a set of bytes;
-// empty (and not usable) when the text is no whole number of cells.
-struct Separatory {
-  explicit Separatory(std::string_view tekst) : komorki(tekst.size() % 3 == 0) {
-    if (komorki)
-      for (size_t i = 2; i < tekst.size(); i += 3) bajty[static_cast<unsigned char>(tekst[i])] = true;
-  }
-  bool komorki;
-  std::array<bool, 256> bajty{};
-};
-
-bool kodWTekscie(std::string_view tekst, std::string_view kod, const Separatory& sep) {
-  const auto u0 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[0])));
-  const auto u1 = static_cast<char>(platform::upper(static_cast<unsigned char>(kod[1])));
-  const auto m0 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[0])));
-  const auto m1 = static_cast<char>(platform::lower(static_cast<unsigned char>(kod[1])));
-  const auto jest = [&](char x) { return sep.bajty[static_cast<unsigned char>(x)]; };
-  // When no separator between the cells is one of the code's characters,
-  // the code can only stand at a cell's start.
-  const bool tylkoKomorki = sep.komorki && !jest(u0) && !jest(u1) && !jest(m0) && !jest(m1);
-  const size_t krok = tylkoKomorki ? 3 : 1;
+bool kodWTekscie(std::string_view tekst, std::string_view kod) {
+  const auto u0 = platform::upper(static_cast<unsigned char>(kod[0]));
+  const auto u1 = platform::upper(static_cast<unsigned char>(kod[1]));
+  const auto m0 = platform::lower(static_cast<unsigned char>(kod[0]));
+  const auto m1 = platform::lower(static_cast<unsigned char>(kod[1]));
+  const auto* t = reinterpret_cast<const unsigned char*>(tekst.data());
   const size_t n = tekst.size();
-  const char* t = tekst.data();
-  // Both characters at once, as one 16-bit value.
-  const auto para = [](char a, char b) {
-    const char d[2] = {a, b};
-    std::uint16_t v;
-    std::memcpy(&v, d, 2);
+  // Every place is looked at, 16 at a time: a row is long and seldom holds
+  // the code.
+  using Bajty = unsigned char __attribute__((vector_size(16)));
+  const auto wszystkie = [](unsigned char b) {
+    Bajty v;
+    for (int j = 0; j < 16; ++j) v[j] = b;
     return v;
   };
-  const std::uint16_t wielka = para(u0, u1), mala = para(m0, m1);
-  for (size_t i = 0; i + 1 < n; i += krok) {
-    std::uint16_t v;
-    std::memcpy(&v, t + i, 2);
-    if (v == wielka || v == mala) return true;
+  const Bajty U0 = wszystkie(u0), U1 = wszystkie(u1), M0 = wszystkie(m0), M1 = wszystkie(m1);
+  size_t i = 0;
+  for (; i + 17 <= n; i += 16) {
+    Bajty a, b;
+    std::memcpy(&a, t + i, 16);
+    std::memcpy(&b, t + i + 1, 16);
+    const auto r = ((a == U0) & (b == U1)) | ((a == M0) & (b == M1));
+    std::uint64_t pol[2];
+    std::memcpy(pol, &r, 16);
+    if (pol[0] | pol[1]) return true;
   }
+  for (; i + 1 < n; ++i)
+    if ((t[i] == u0 && t[i + 1] == u1) || (t[i] == m0 && t[i + 1] == m1)) return true;
   return false;
 }
-
-}  // namespace
-
-bool kodWTekscie(std::string_view tekst, std::string_view kod) { return kodWTekscie(tekst, kod, Separatory(tekst)); }
 
 std::string_view stanKomorki(const KontekstUkladania& c, int r, int k) {
   if (r < 0 || r > c.szk.liczbaLekcji || k < 1 || k > c.szk.liczbaKolumnKlas()) return {};
@@ -360,9 +346,6 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
   bool zarezerwowana = false;
   salaKlasy(c, kodKolumny, zarezerwowana);
   const long Q = indeksSlotu(s, d, r);
-  // The row's separators, read at the first code looked for in it (the row
-  // does not change before a lesson is placed).
-  std::optional<Separatory> separatory;
 
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     bool ostatniBezOkienek = false;  // the last candidate that reached the gap test failed it
@@ -396,10 +379,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
                          (platform::upper(a) != a) == (platform::upper(b) != b);
             }
           }
-          if (!wWierszu) {
-            if (!separatory) separatory.emplace(wiersz);
-            wWierszu = kodWTekscie(wiersz, kod, *separatory);
-          }
+          if (!wWierszu) wWierszu = kodWTekscie(wiersz, kod);
           const bool grupa = kodMaly(kod);
           const bool obokGrup = !grupa ? (maBlizniaka && !prawa.empty() && !wolna(prawa) && !zamknieta(prawa))
                                        : (jestBlizniakiem && !wolna(lewa) && kodWielki(lewa));
