@@ -46,20 +46,10 @@ constexpr unsigned char kAlphabet[] = {
     'n', 0xF1, 'o', 0xF3, 'p', 'q', 'r', 's', 0x9C, 't', 'u', 'v', 'w', 'x', 'y', 'z', 0x9F, 0xBF};
 
 struct Tables {
-  std::array<unsigned char, 256> up{};
-  std::array<unsigned char, 256> low{};
+  const std::array<unsigned char, 256>& up = detail::kWielkosc.up;
+  const std::array<unsigned char, 256>& low = detail::kWielkosc.low;
   std::array<int, 256> weight{};
   Tables() {
-    for (int b = 0; b < 256; ++b) up[b] = low[b] = static_cast<unsigned char>(b);
-    auto pair = [&](int u, int l) {
-      up[l] = static_cast<unsigned char>(u);
-      low[u] = static_cast<unsigned char>(l);
-    };
-    for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
-    pair(0x8A, 0x9A); pair(0x8C, 0x9C); pair(0x8D, 0x9D); pair(0x8E, 0x9E); pair(0x8F, 0x9F);
-    pair(0xA3, 0xB3); pair(0xA5, 0xB9); pair(0xAA, 0xBA); pair(0xAF, 0xBF); pair(0xBC, 0xBE);
-    for (int c = 0xC0; c <= 0xDE; ++c)
-      if (c != 0xD7) pair(c, c + 32);
     // Weights: characters outside the alphabet keep their byte (ASCII before
     // the letters, other letters after z); the alphabet follows Polish order.
     for (int b = 0; b < 256; ++b) weight[b] = b < 128 ? b : 2000 + b;
@@ -123,9 +113,6 @@ std::string utf8(std::string_view cp) {
   for (char c : cp) appendUtf8(out, kTable[static_cast<unsigned char>(c)]);
   return out;
 }
-
-unsigned char upper(unsigned char b) { return tables().up[b]; }
-unsigned char lower(unsigned char b) { return tables().low[b]; }
 
 std::string upper(std::string_view s) {
   std::string r(s);
