@@ -6,6 +6,7 @@
 #include "support/szkola_generowana.h"
 #include "support/szkolka.h"
 #include "timetable/kroki_ukladania.h"
+#include "timetable/lekcja.h"
 #include "timetable/uklad_dnia.h"
 #include "timetable/usuwanie_dnia.h"
 
@@ -205,6 +206,45 @@ TEST(Clearing, EveryUnlockedLessonGoesBackAndTheLockedOnesStay) {
   EXPECT_EQ(c.wiersz, 2);
   EXPECT_EQ(c.kolumna, 1);
   EXPECT_TRUE(g.szk.lekcjeZmienione);
+}
+
+TEST(Clearing, ThePlacementsClearingEndsAsThePlainOneAndTheNextRunPlacesTheSame) {
+  // The placement's clearing finds the pool records through the context's
+  // indexes and moves them with every edit; it must end where the plain
+  // clearing ends, and the run after it must place what a run with fresh
+  // indexes places.
+  for (const auto rozmiar : {bench_support::Rozmiar::M, bench_support::Rozmiar::L}) {
+    auto g = bench_support::generujSzkole(rozmiar);
+    auto c = g.kontekst(1);
+    auto4_bis(c, 2);
+    ASSERT_GT(c.umieszczone, 0);
+    auto wzor = g;
+    const timetable::CzyszczenieDnia zwykle = timetable::wyczyscDzien(static_cast<timetable::Dokument&>(wzor), 1);
+    long usunieteWzoru = 0;
+    for (const auto& z : zwykle.zmiany)
+      if (z.odmowa == timetable::Odmowa::Brak) ++usunieteWzoru;
+    const long przed = c.usuniete;
+    wyczyscDzien(c);
+    EXPECT_EQ(c.usuniete - przed, usunieteWzoru);
+    const auto takieSame = [&](const char* po) {
+      EXPECT_EQ(g.plan.pulaKlas, wzor.plan.pulaKlas) << po;
+      EXPECT_EQ(g.plan.pulaNauczycieli, wzor.plan.pulaNauczycieli) << po;
+      EXPECT_EQ(g.plan.planKlas, wzor.plan.planKlas) << po;
+      EXPECT_EQ(g.plan.planKlasPrzedmiotow, wzor.plan.planKlasPrzedmiotow) << po;
+      EXPECT_EQ(g.plan.planNauczycieli, wzor.plan.planNauczycieli) << po;
+      EXPECT_EQ(g.plan.zajeteSale, wzor.plan.zajeteSale) << po;
+      EXPECT_EQ(g.plan.lekcjeBezSali, wzor.plan.lekcjeBezSali) << po;
+      EXPECT_EQ(g.plan.wolneSale, wzor.plan.wolneSale) << po;
+      for (size_t t = 0; t < g.ndg.rozliczenia.size(); ++t)
+        EXPECT_EQ(g.ndg.rozliczenia[t].lekcjeZPlanu, wzor.ndg.rozliczenia[t].lekcjeZPlanu) << po << " " << t;
+    };
+    takieSame("clearing");
+    auto cw = wzor.kontekst(1);
+    auto4_bis(c, 2);
+    auto4_bis(cw, 2);
+    EXPECT_GT(cw.umieszczone, 0);
+    takieSame("next run");
+  }
 }
 
 namespace {
