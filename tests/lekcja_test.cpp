@@ -46,17 +46,7 @@ TEST(Lekcja, PlacingAndTakingOutChangeTheDocumentAndReportTheCells) {
   EXPECT_EQ(u.kolumnaStara, 1);
   EXPECT_EQ(u.kolumnaNowa, 0);
   EXPECT_EQ(u.pulaKlasy, timetable::znajdzMiejsce(przed, 1, 3, 3, "  ").pulaKlasy);
-  for (int d = 1; d <= 3; ++d) {
-    EXPECT_EQ(dok.plan.planKlas[d], przed.plan.planKlas[d]) << d;
-    EXPECT_EQ(dok.plan.planKlasPrzedmiotow[d], przed.plan.planKlasPrzedmiotow[d]) << d;
-    EXPECT_EQ(dok.plan.planNauczycieli[d], przed.plan.planNauczycieli[d]) << d;
-  }
-  EXPECT_EQ(dok.plan.pulaKlas, przed.plan.pulaKlas);
-  EXPECT_EQ(dok.plan.pulaNauczycieli, przed.plan.pulaNauczycieli);
-  EXPECT_EQ(dok.plan.zajeteSale, przed.plan.zajeteSale);
-  EXPECT_EQ(dok.plan.lekcjeBezSali, przed.plan.lekcjeBezSali);
-  EXPECT_EQ(dok.plan.wolneSale, przed.plan.wolneSale);
-  EXPECT_EQ(dok.ndg.rekord(1).lekcjeZPlanu, przed.ndg.rekord(1).lekcjeZPlanu);
+  EXPECT_EQ(migawka(dok), migawka(przed));
 }
 
 TEST(Lekcja, ARefusedCodeChangesNothing) {
@@ -196,15 +186,7 @@ TEST(Lekcja, AClearingWhoseLessonFailsEndsAsTheLessonByLessonRoad) {
     if (pominieteWzoru > 0) bladWidziany = true;
     EXPECT_EQ(pominiete, pominieteWzoru) << d;
     EXPECT_EQ(c.zmiany.size(), zmianyWzoru) << d;
-    EXPECT_EQ(dok.plan.planKlas, wzor.plan.planKlas) << d;
-    EXPECT_EQ(dok.plan.planKlasPrzedmiotow, wzor.plan.planKlasPrzedmiotow) << d;
-    EXPECT_EQ(dok.plan.planNauczycieli, wzor.plan.planNauczycieli) << d;
-    EXPECT_EQ(dok.plan.pulaKlas, wzor.plan.pulaKlas) << d;
-    EXPECT_EQ(dok.plan.pulaNauczycieli, wzor.plan.pulaNauczycieli) << d;
-    EXPECT_EQ(dok.plan.zajeteSale, wzor.plan.zajeteSale) << d;
-    EXPECT_EQ(dok.plan.lekcjeBezSali, wzor.plan.lekcjeBezSali) << d;
-    EXPECT_EQ(dok.plan.wolneSale, wzor.plan.wolneSale) << d;
-    for (int t = 1; t <= 3; ++t) EXPECT_EQ(dok.ndg.rekord(t).lekcjeZPlanu, wzor.ndg.rekord(t).lekcjeZPlanu) << d << t;
+    EXPECT_EQ(migawka(dok), migawka(wzor)) << d;
   }
   EXPECT_TRUE(bladWidziany);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/niezmienniki.h"
+#include "support/planowanie_testowe.h"
 #include "support/szkola_generowana.h"
 #include "support/szkolka.h"
 #include "timetable/kroki_ukladania.h"
@@ -219,31 +220,19 @@ TEST(Clearing, ThePlacementsClearingEndsAsThePlainOneAndTheNextRunPlacesTheSame)
     auto4_bis(c, 2);
     ASSERT_GT(c.umieszczone, 0);
     auto wzor = g;
-    const timetable::CzyszczenieDnia zwykle = timetable::wyczyscDzien(static_cast<timetable::Dokument&>(wzor), 1);
+    const timetable::CzyszczenieDnia zwykle = timetable::wyczyscDzien(wzor, 1);
     long usunieteWzoru = 0;
     for (const auto& z : zwykle.zmiany)
       if (z.odmowa == timetable::Odmowa::Brak) ++usunieteWzoru;
     const long przed = c.usuniete;
     wyczyscDzien(c);
     EXPECT_EQ(c.usuniete - przed, usunieteWzoru);
-    const auto takieSame = [&](const char* po) {
-      EXPECT_EQ(g.plan.pulaKlas, wzor.plan.pulaKlas) << po;
-      EXPECT_EQ(g.plan.pulaNauczycieli, wzor.plan.pulaNauczycieli) << po;
-      EXPECT_EQ(g.plan.planKlas, wzor.plan.planKlas) << po;
-      EXPECT_EQ(g.plan.planKlasPrzedmiotow, wzor.plan.planKlasPrzedmiotow) << po;
-      EXPECT_EQ(g.plan.planNauczycieli, wzor.plan.planNauczycieli) << po;
-      EXPECT_EQ(g.plan.zajeteSale, wzor.plan.zajeteSale) << po;
-      EXPECT_EQ(g.plan.lekcjeBezSali, wzor.plan.lekcjeBezSali) << po;
-      EXPECT_EQ(g.plan.wolneSale, wzor.plan.wolneSale) << po;
-      for (size_t t = 0; t < g.ndg.rozliczenia.size(); ++t)
-        EXPECT_EQ(g.ndg.rozliczenia[t].lekcjeZPlanu, wzor.ndg.rozliczenia[t].lekcjeZPlanu) << po << " " << t;
-    };
-    takieSame("clearing");
+    EXPECT_TRUE(migawka(g) == migawka(wzor)) << "clearing";
     auto cw = wzor.kontekst(1);
     auto4_bis(c, 2);
     auto4_bis(cw, 2);
     EXPECT_GT(cw.umieszczone, 0);
-    takieSame("next run");
+    EXPECT_TRUE(migawka(g) == migawka(wzor)) << "next run";
   }
 }
 

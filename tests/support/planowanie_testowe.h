@@ -10,23 +10,26 @@
 #include "files_output/plik_planu.h"
 #include "timetable/ekran_planu.h"
 
-// Everything manual entry may change.
+// Everything manual entry and the day's clearing may change.
 struct Migawka {
   std::vector<std::string> teksty;
   std::vector<float> lekcje;
   bool operator==(const Migawka&) const = default;
 };
 
-inline Migawka migawka(const app::Aplikacja& a) {
-  const auto& p = a.plan;
+inline Migawka migawka(const timetable::Dokument& dok) {
+  const auto& p = dok.plan;
   Migawka m;
   for (int d = 1; d <= 6; ++d)
     for (const std::string* s : {&p.planKlas[d], &p.planKlasPrzedmiotow[d], &p.planNauczycieli[d]})
       m.teksty.push_back(*s);
   for (const std::string* s : {&p.pulaKlas, &p.pulaNauczycieli, &p.zajeteSale, &p.lekcjeBezSali, &p.wolneSale})
     m.teksty.push_back(*s);
-  for (int t = 1; t <= 3; ++t)
-    for (float v : const_cast<app::Aplikacja&>(a).ndg.rekord(t).lekcjeZPlanu) m.lekcje.push_back(v);
+  // The small plan's three teachers at least, so that its records compare
+  // the same way whatever the school holds.
+  const int n = std::max(3, dok.szk.liczbaNauczycieliT());
+  for (int t = 1; t <= n; ++t)
+    for (float v : const_cast<timetable::Dokument&>(dok).ndg.rekord(t).lekcjeZPlanu) m.lekcje.push_back(v);
   return m;
 }
 
