@@ -46,8 +46,6 @@ constexpr unsigned char kAlphabet[] = {
     'n', 0xF1, 'o', 0xF3, 'p', 'q', 'r', 's', 0x9C, 't', 'u', 'v', 'w', 'x', 'y', 'z', 0x9F, 0xBF};
 
 struct Tables {
-  const std::array<unsigned char, 256>& up = detail::kWielkosc.up;
-  const std::array<unsigned char, 256>& low = detail::kWielkosc.low;
   std::array<int, 256> weight{};
   Tables() {
     // Weights: characters outside the alphabet keep their byte (ASCII before
@@ -126,14 +124,14 @@ std::string lower(std::string_view s) {
   return r;
 }
 
-bool isLetter(unsigned char b) { return tables().up[b] != tables().low[b] || b == 0xDF; }
+bool isLetter(unsigned char b) { return upper(b) != lower(b) || b == 0xDF; }
 
 int comparePolish(std::string_view a, std::string_view b) {
   const Tables& t = tables();
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
-    int wa = t.weight[t.low[static_cast<unsigned char>(a[i])]];
-    int wb = t.weight[t.low[static_cast<unsigned char>(b[i])]];
+    int wa = t.weight[lower(static_cast<unsigned char>(a[i]))];
+    int wb = t.weight[lower(static_cast<unsigned char>(b[i]))];
     if (wa != wb) return wa < wb ? -1 : 1;
   }
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;

@@ -1,10 +1,8 @@
 #include "timetable/kroki_ukladania.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
@@ -61,14 +59,6 @@ bool salaDostepna(const KontekstUkladania& c, char flaga, bool zarezerwowana, lo
 bool okienkaPasuja(const KontekstUkladania& c, char cyfraOkienka, int przebieg) {
   const int suma = c.okienkoGora + c.okienkoDol;
   return suma == 0 || (wartoscZnaku(cyfraOkienka) < 1 && suma == przebieg - 1);
-}
-
-// The next "." of a list from position od on, 0 when none: the runs are a
-// few items long, shorter than a library search is worth.
-long kropka(std::string_view lista, long od) {
-  for (size_t i = z(od); i < lista.size(); ++i)
-    if (lista[i] == '.') return static_cast<long>(i) + 1;
-  return 0;
 }
 
 struct Lekcja {
@@ -294,13 +284,19 @@ long salaKodu(KontekstUkladania& c, std::string_view kod) {
   return O;
 }
 
-std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
+long rekordKlasyKolumny(KontekstUkladania& c, int k) {
   auto& pula = c.plan.pulaKlas;
   c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
   c.pozycjaKlasy = rekordPuli(c, pula, c.kodKlasy);
   if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
   const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
   if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");
+  return koniec;
+}
+
+std::string pobierzLekcjeKlasy(KontekstUkladania& c, int k) {
+  auto& pula = c.plan.pulaKlas;
+  const long koniec = rekordKlasyKolumny(c, k);
   const long od = c.pozycjaKlasy + 3;
   std::string lista = pula.substr(z(od), static_cast<size_t>(koniec - od));
   pula.erase(z(od), static_cast<size_t>(koniec - od));
@@ -350,7 +346,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     bool ostatniBezOkienek = false;  // the last candidate that reached the gap test failed it
     long e = 1;
-    long f = kropka(lista, 1);
+    long f = szukaj(lista, ".");
     while (f > 0) {
       const std::string kod = wez(lista, f - 2, 2);
       const int t = nauczycielKodu(c, kod);
@@ -397,7 +393,7 @@ void wstawLekcjeKlasy(KontekstUkladania& c, std::string& lista, std::string_view
       }
       if (f == static_cast<long>(lista.size())) break;
       e = f;
-      f = kropka(lista, f + 1);
+      f = szukaj(lista, ".", f + 1);
     }
     if (!ostatniBezOkienek) break;
   }
@@ -417,7 +413,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     bool ostatniBezOkienek = false;
     long e = 1;
-    long f = kropka(lista, 1);
+    long f = szukaj(lista, ".");
     while (f > 0) {
       c.kodKlasy = wez(lista, f - 2, 2);
       c.nrKlasy = kolumnaKodu(c, c.kodKlasy);
@@ -457,7 +453,7 @@ void wstawLekcjeNauczyciela(KontekstUkladania& c, std::string& calaKlasa, std::s
       }
       if (f == static_cast<long>(lista.size())) break;
       e = f;
-      f = kropka(lista, f + 1);
+      f = szukaj(lista, ".", f + 1);
     }
     if (!ostatniBezOkienek) break;
   }

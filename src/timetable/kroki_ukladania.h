@@ -11,6 +11,11 @@
 
 namespace timetable {
 
+// Finds class column k's record in pulaKlas: sets kodKlasy and
+// pozycjaKlasy, and returns the place of the "*" that ends its items.
+// Throws when the record is missing or not closed.
+long rekordKlasyKolumny(KontekstUkladania& c, int k);
+
 // Hands class column k's items to the class-driven step: sets kodKlasy and
 // pozycjaKlasy (the record's start in pulaKlas) and cuts the items out of
 // the pool, leaving "code *". Put them back with

@@ -98,11 +98,7 @@ bool grupaZakryta(const KontekstUkladania& c, int r, int k) {
 bool wypelnijKomorke(KontekstUkladania& c, int r, int k) {
   auto& pula = c.plan.pulaKlas;
   const int d = c.dzien;
-  c.kodKlasy = wez(c.szk.kodyKlas, 2L * k - 1, 2);
-  c.pozycjaKlasy = rekordPuli(c, pula, c.kodKlasy);
-  if (c.pozycjaKlasy == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record missing");
-  const long koniec = koniecRekordu(pula, c.pozycjaKlasy);
-  if (koniec == 0) throw platform::RuntimeError(platform::err::InvalidCall, "class record unclosed");
+  const long koniec = rekordKlasyKolumny(c, k);
   const long od = c.pozycjaKlasy + 3;
   if (koniec == od) return false;
   // The items are worked on as a copy and written back only when a lesson
