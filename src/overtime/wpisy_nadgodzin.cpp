@@ -245,6 +245,26 @@ void usunWpis(app::Aplikacja& a) {
     R_& r = biezacy(a);
     const int d = (c + 3) / 4;
     const size_t i = ix(R, d);
+    // The circles' or the planned lessons' column of the day emptied: its
+    // value leaves the rate, the dated rows lose what they show (`widoczne`)
+    // and every row what was entered or planned (`wpisane`).
+    const auto usunKolumne = [&](auto&& widoczne, auto&& wpisane) {
+      const long v = wartoscPola(s.textMatrix(R, c));
+      if (v > 0) {
+        r.etat = etatZ(std::max<long>(0, najblizsza(static_cast<double>(r.etat) - static_cast<double>(v))));
+        pokazEtat(a);
+      }
+      for (int j = 1; j <= 6; ++j) {
+        if (datowany(r, j)) {
+          s.setTextMatrix(j, c, "");
+          widoczne(ix(j, d));
+          s.setRow(j);
+          przeliczTydzienOkna(a, j);
+        }
+        wpisane(ix(j, d));
+      }
+      s.setRow(R);
+    };
     if (c == kolumna::zw(d)) {
       s.setTextMatrix(R, c, "");
       r.zwolnienia[i] = kPuste2;
@@ -266,42 +286,14 @@ void usunWpis(app::Aplikacja& a) {
         przeliczTydzienOkna(a, R);
         return;
       }
-      const long v = wartoscPola(s.textMatrix(R, c));
-      if (v > 0) {
-        r.etat = etatZ(std::max<long>(0, najblizsza(static_cast<double>(r.etat) - static_cast<double>(v))));
-        pokazEtat(a);
-      }
-      for (int j = 1; j <= 6; ++j) {
-        if (datowany(r, j)) {
-          s.setTextMatrix(j, c, "");
-          r.kolka[ix(j, d)] = kPuste2;
-          s.setRow(j);
-          przeliczTydzienOkna(a, j);
-        }
-        r.kolkaWpisane[ix(j, d)] = kPuste2;
-      }
-      s.setRow(R);
+      usunKolumne([&](size_t j) { r.kolka[j] = kPuste2; }, [&](size_t j) { r.kolkaWpisane[j] = kPuste2; });
     } else if (c == kolumna::z(d)) {
       s.setTextMatrix(R, c, "");
       r.zastepstwa[i] = kPuste2;
       przeliczZastepstwaOkna(a, R);
     } else if (c == kolumna::pl(d)) {
       if (g.automatyka() || oznaczony(r, d)) return;
-      const long v = wartoscPola(s.textMatrix(R, c));
-      if (v > 0) {
-        r.etat = etatZ(std::max<long>(0, najblizsza(static_cast<double>(r.etat) - static_cast<double>(v))));
-        pokazEtat(a);
-      }
-      for (int j = 1; j <= 6; ++j) {
-        if (datowany(r, j)) {
-          s.setTextMatrix(j, c, "");
-          r.lekcjePlanowane[ix(j, d)] = 0;
-          s.setRow(j);
-          przeliczTydzienOkna(a, j);
-        }
-        r.lekcjeZPlanu[ix(j, d)] = 0;
-      }
-      s.setRow(R);
+      usunKolumne([&](size_t j) { r.lekcjePlanowane[j] = 0; }, [&](size_t j) { r.lekcjeZPlanu[j] = 0; });
     }
   });
   s.setCol(c);
