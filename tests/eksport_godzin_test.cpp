@@ -7,18 +7,12 @@
 #include "overtime/eksport_godzin.h"
 #include "overtime/przeliczenia.h"
 #include "support/aplikacja_testowa.h"
+#include "support/nadgodziny_testowe.h"
 
 using overtime::Nadgodziny;
 using overtime::RozliczenieNauczyciela;
 
 namespace {
-
-size_t ix(int w, int d) { return static_cast<size_t>(RozliczenieNauczyciela::indeks(w, d)); }
-std::string szer(const std::string& s, size_t w) {
-  std::string t = s;
-  t.resize(w, ' ');
-  return t;
-}
 
 std::vector<std::string> wiersze(const std::string& tekst) {
   std::vector<std::string> w;

@@ -13,6 +13,7 @@
 #include "support/aplikacja_testowa.h"
 #include "support/czytnik_skoroszytu.h"
 #include "support/katalog_tymczasowy.h"
+#include "support/nadgodziny_testowe.h"
 #include "support/szkola_testowa.h"
 
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using overtime::Godziny;
 using overtime::RozliczenieNauczyciela;
 namespace kol = overtime::kolumna;
-
-size_t ix(int w, int d) { return static_cast<size_t>(RozliczenieNauczyciela::indeks(w, d)); }
 
 std::string przytnij(const std::string& t) {
   const size_t a = t.find_first_not_of(' ');

@@ -10,19 +10,13 @@
 #include "platform/errors.h"
 #include "support/aplikacja_testowa.h"
 #include "support/katalog_tymczasowy.h"
+#include "support/nadgodziny_testowe.h"
 
 using overtime::Nadgodziny;
 using overtime::RozliczenieNauczyciela;
 namespace err = platform::err;
 
 namespace {
-
-size_t ix(int w, int d) { return static_cast<size_t>(RozliczenieNauczyciela::indeks(w, d)); }
-std::string szer(const std::string& s, size_t w) {
-  std::string t = s;
-  t.resize(w, ' ');
-  return t;
-}
 
 std::string kod(int i) { return {static_cast<char>('A' + (i - 1) / 26), static_cast<char>('A' + (i - 1) % 26)}; }
 

@@ -7,6 +7,7 @@
 #include "overtime/pola.h"
 #include "overtime/przeliczenia.h"
 #include "overtime/rozliczenie.h"
+#include "support/nadgodziny_testowe.h"
 
 using overtime::Komorka;
 using overtime::Nadgodziny;
@@ -14,7 +15,6 @@ using overtime::RozliczenieNauczyciela;
 
 namespace {
 
-size_t ix(int w, int d) { return static_cast<size_t>(RozliczenieNauczyciela::indeks(w, d)); }
 std::string pole(const std::string& s, size_t w) {
   std::string t = s;
   t.resize(std::max(w, s.size()), ' ');

@@ -4,17 +4,12 @@
 
 #include "overtime/czyszczenie_zestawienia.h"
 #include "overtime/zestawienie.h"
+#include "support/nadgodziny_testowe.h"
 #include "support/planowanie_testowe.h"
 #include "support/szkola_testowa.h"
 
 using overtime::Nadgodziny;
 using overtime::RozliczenieNauczyciela;
-
-namespace {
-
-size_t ix(int w, int d) { return static_cast<size_t>(RozliczenieNauczyciela::indeks(w, d)); }
-
-}  // namespace
 
 TEST(Zestawienie, TheLoadBuildsARecordForEachTeacherOfTheLoadedPlan) {
   PlanMaly p;

@@ -13,18 +13,10 @@
 #include "platform/controls.h"
 #include "qt/aplikacja_qt.h"
 #include "qt/skoroszyt_qt.h"
+#include "otwarcia_plikow.h"
 #include "support/katalog_tymczasowy.h"
 
 namespace {
-
-// Takes the desktop's opening of files, so that no spreadsheet program starts.
-class Otwarcia : public QObject {
-  Q_OBJECT
- public:
-  std::vector<QUrl> adresy;
- public slots:
-  void otworz(const QUrl& u) { adresy.push_back(u); }
-};
 
 struct SerwerSkoroszytuTest : ::testing::Test {
   QApplication& qt = aplikacjaQt();
@@ -122,4 +114,3 @@ TEST_F(SerwerSkoroszytuTest, ANewShowWatchesOnlyTheNewFile) {
   EXPECT_EQ(kody, std::vector<int>{platform::ole::Saved});
 }
 
-#include "skoroszyt_qt_test.moc"

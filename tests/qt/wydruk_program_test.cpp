@@ -37,6 +37,7 @@
 #include "support/katalog_tymczasowy.h"
 #include "support/wyjscie_polecenia.h"
 #include "qt/program_qt.h"
+#include "otwarcia_plikow.h"
 
 namespace fs = std::filesystem;
 
@@ -129,17 +130,6 @@ TEST_F(ProgramDrukuje, KlasyOnThePrintScreenPrintsTheDaysTableOnTheDefaultPrinte
   fs::remove(pdf);
 }
 
-namespace {
-// Takes the desktop's opening of files, so that no spreadsheet program starts.
-class Otwarcia : public QObject {
-  Q_OBJECT
- public:
-  std::vector<QUrl> adresy;
- public slots:
-  void otworz(const QUrl& u) { adresy.push_back(u); }
-};
-}  // namespace
-
 TEST_F(ProgramDrukuje, ADoubleClickOnTheWorkbookWritesItOpensItAndItsClosingArmsTheNextExport) {
   Otwarcia otwarcia;
   QDesktopServices::setUrlHandler("file", &otwarcia, "otworz");
@@ -204,4 +194,3 @@ TEST(DrukarkaBezSerwera, NoPrinterFailsAtOnceInsteadOfWaiting) {
       ::testing::ExitedWithCode(0), "");
 }
 
-#include "wydruk_program_test.moc"
