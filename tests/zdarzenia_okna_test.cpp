@@ -11,6 +11,14 @@
 
 namespace {
 
+// The geometry as a settings file in folder k of an earlier run holds it.
+void zapiszGeometrieWczesniej(const KatalogTymczasowy& k, double l, double g, double s, double w) {
+  AplikacjaTestowa wczesniej;
+  wczesniej.a.widok.sciezka = k.sciezka.string();
+  wczesniej.a.okno.move(l, g, s, w);
+  shell::zapiszGeometrie(wczesniej.a);
+}
+
 // The main window after its load, with a given inner size.
 struct OknoGlowne : ::testing::Test {
   KatalogTymczasowy k;  // the program's folder, with no settings file yet
@@ -72,14 +80,8 @@ TEST(OknoGlowneStart, StoredGeometryOnlyWhenAllFourPassStrictly) {
       {-15, 450, 12000, 7000, false},
   };
   for (const auto& p : przypadki) {
-    // The geometry as a settings file of an earlier run holds it.
     KatalogTymczasowy k;
-    {
-      AplikacjaTestowa wczesniej;
-      wczesniej.a.widok.sciezka = k.sciezka.string();
-      wczesniej.a.okno.move(p.l, p.g, p.s, p.w);
-      shell::zapiszGeometrie(wczesniej.a);
-    }
+    zapiszGeometrieWczesniej(k, p.l, p.g, p.s, p.w);
     AplikacjaTestowa t;
     t.a.widok.folderProgramu = k.sciezka.string();
     const double l0 = t.a.okno.left(), g0 = t.a.okno.top();
@@ -121,12 +123,7 @@ TEST(OknoGlowneStart, StoredGeometryIsKeptOnTheDesktop) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.co);
     KatalogTymczasowy k;
-    {
-      AplikacjaTestowa wczesniej;
-      wczesniej.a.widok.sciezka = k.sciezka.string();
-      wczesniej.a.okno.move(p.l, p.g, p.s, p.w);
-      shell::zapiszGeometrie(wczesniej.a);
-    }
+    zapiszGeometrieWczesniej(k, p.l, p.g, p.s, p.w);
     AplikacjaTestowa t;
     if (p.dwaEkrany) t.fs.screen.areas.push_back(drugi);
     t.a.widok.folderProgramu = k.sciezka.string();
